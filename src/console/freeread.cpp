@@ -1,0 +1,220 @@
+#include "console/freeread.hpp"
+
+#include "console/format.hpp"
+
+namespace console {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Walks the characters of the current line and fetches further lines.
+class Scanner {
+public:
+    explicit Scanner(const LineSource& src) : src_(src) {}
+
+    // Positions on the next non-blank character, fetching lines while the
+    // current one is exhausted. Returns ok, or eof/error from the source.
+    ReadStatus next_nonblank() {
+        while (true) {
+            if (!have_line_) {
+                const ReadStatus s = src_(line_);
+                if (s != ReadStatus::ok) return s;
+                have_line_ = true;
+                pos_ = 0;
+                line_start_ = true;
+            }
+            while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+            if (pos_ < line_.size()) return ReadStatus::ok;
+            have_line_ = false;
+        }
+    }
+
+    char peek() const { return line_[pos_]; }
+    void advance() { ++pos_; }
+    std::string_view line() const { return line_; }
+    std::size_t pos() const { return pos_; }
+    void set_pos(std::size_t p) { pos_ = p; }
+    bool at_line_end() const { return pos_ >= line_.size(); }
+
+    // After a value: blanks and at most one comma are its separator.
+    void consume_separator() {
+        while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+        sep_done_ = false;
+        if (pos_ < line_.size() && line_[pos_] == ',') {
+            ++pos_;
+            sep_done_ = true;
+        }
+    }
+
+    bool line_start_ = true;
+    bool sep_done_ = false;  // a comma was consumed since the last value
+
+private:
+    const LineSource& src_;
+    std::string line_;
+    bool have_line_ = false;
+    std::size_t pos_ = 0;
+};
+
+bool assign_item(const FreeTarget& t, std::string_view token, bool quoted) {
+    switch (t.kind) {
+    case FreeTarget::Kind::integer: {
+        if (quoted) return false;
+        return convert_free_int(token, *t.i);
+    }
+    case FreeTarget::Kind::real: {
+        if (quoted) return false;
+        return convert_free_real(token, *t.r);
+    }
+    case FreeTarget::Kind::text: {
+        TextRef s = t.s;
+        s.assign(token);
+        return true;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool convert_free_int(std::string_view token, int32_t& value) {
+    if (token.empty()) return false;
+    std::size_t k = 0;
+    bool neg = false;
+    if (token[0] == '+' || token[0] == '-') {
+        neg = token[0] == '-';
+        k = 1;
+    }
+    if (k >= token.size()) return false;
+    int64_t v = 0;
+    for (; k < token.size(); ++k) {
+        const char c = token[k];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (neg) v = -v;
+    if (v > INT32_MAX || v < INT32_MIN) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool convert_free_real(std::string_view token, float& value) {
+    if (token.empty()) return false;
+    // Only digits, one point, a sign and an exponent letter may appear; the
+    // fixed-field parser refuses the rest (nan, inf, hexadecimal forms).
+    for (char c : token) {
+        const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+                        c == 'd' || c == 'D';
+        if (!ok) return false;
+    }
+    return read_real_field(token, 0, value);
+}
+
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items) {
+    Scanner sc(next_line);
+    std::size_t idx = 0;
+    bool first = true;
+    while (idx < items.size()) {
+        const ReadStatus rs = sc.next_nonblank();
+        if (rs == ReadStatus::eof) return FreeStatus::eof;
+        if (rs == ReadStatus::error) return FreeStatus::error;
+        const char c = sc.peek();
+        if (c == '/') return FreeStatus::ok;
+        if (c == ',') {
+            // A comma first, or a second comma: a null value.
+            if (first || sc.sep_done_) {
+                sc.advance();
+                ++idx;
+                sc.sep_done_ = true;
+                first = false;
+                continue;
+            }
+            sc.advance();
+            sc.sep_done_ = true;
+            continue;
+        }
+        // A value token.
+        std::string token;
+        bool quoted = false;
+        if (c == '\'' || c == '"') {
+            const char q = c;
+            sc.advance();
+            quoted = true;
+            bool closed = false;
+            while (!sc.at_line_end()) {
+                const char d = sc.peek();
+                sc.advance();
+                if (d == q) {
+                    if (!sc.at_line_end() && sc.peek() == q) {
+                        token += q;
+                        sc.advance();
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                token += d;
+            }
+            if (!closed) return FreeStatus::error;
+        } else {
+            while (!sc.at_line_end()) {
+                const char d = sc.peek();
+                if (is_blank(d) || d == ',' || d == '/') break;
+                token += d;
+                sc.advance();
+            }
+        }
+        first = false;
+        // r*v and r*
+        int32_t repeat = 1;
+        std::string_view value = token;
+        if (!quoted) {
+            const auto star = token.find('*');
+            if (star != std::string::npos) {
+                if (!convert_free_int(std::string_view(token).substr(0, star), repeat) || repeat < 1 ||
+                    token[0] == '+' || token[0] == '-')
+                    return FreeStatus::error;
+                value = std::string_view(token).substr(star + 1);
+                if (value.empty()) {
+                    // r null values
+                    idx += static_cast<std::size_t>(repeat);
+                    sc.consume_separator();
+                    continue;
+                }
+                if (value[0] == '\'' || value[0] == '"') {
+                    const char q = value[0];
+                    if (value.size() < 2 || value.back() != q) return FreeStatus::error;
+                    value = value.substr(1, value.size() - 2);
+                    quoted = true;
+                }
+            }
+        }
+        for (int32_t r = 0; r < repeat && idx < items.size(); ++r) {
+            if (!assign_item(items[idx], value, quoted)) return FreeStatus::error;
+            ++idx;
+        }
+        sc.sep_done_ = false;
+        sc.consume_separator();
+    }
+    return FreeStatus::ok;
+}
+
+FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
+    bool given = false;
+    LineSource src = [&](std::string& line) {
+        if (given) return ReadStatus::eof;
+        given = true;
+        line.assign(text);
+        return ReadStatus::ok;
+    };
+    return read_free(src, items);
+}
+
+FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items) {
+    LineSource src = [unit](std::string& line) { return read_line(unit, line); };
+    return read_free(src, items);
+}
+
+}  // namespace console

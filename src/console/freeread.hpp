@@ -1,0 +1,72 @@
+// The reading layer for free format (list-directed input).
+//
+// Values are separated by blanks, tabs, a comma or the end of a line; while
+// values are still wanted, empty lines are skipped; once the last wanted
+// value is read, the rest of its line is ignored; a slash ends the reading
+// and leaves the items not yet read as they were; a null value (nothing
+// between two commas, or a comma first) leaves its item as it was; r*v stands
+// for r copies of v (r* for r null values); a text may stand between single
+// or double quotes. Integers take an optional sign and digits (32 bits);
+// reals an integer, fixed-point or exponent form. nan, inf, hexadecimal
+// forms and trailing garbage such as 12x are refused.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/text.hpp"
+#include "console/units.hpp"
+
+namespace console {
+
+struct FreeTarget {
+    enum class Kind : uint8_t { integer, real, text };
+    Kind kind;
+    int32_t* i = nullptr;
+    float* r = nullptr;
+    TextRef s{nullptr, 0};
+
+    FreeTarget(int32_t& v) : kind(Kind::integer), i(&v) {}
+    FreeTarget(float& v) : kind(Kind::real), r(&v) {}
+    FreeTarget(TextRef v) : kind(Kind::text), s(v) {}
+    template <std::size_t N>
+    FreeTarget(Text<N>& v) : kind(Kind::text), s(v.ref()) {}
+};
+
+// ok: every item read (or a slash ended the reading); eof: the lines ended
+// before every item had a value; error: a value did not convert (the items
+// before it keep their new values).
+enum class FreeStatus { ok, eof, error };
+
+// Supplies the next line; returns eof or error when there is none.
+using LineSource = std::function<ReadStatus(std::string& line)>;
+
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items);
+
+// Reads from one text (an internal record): its end before every item has a
+// value is eof.
+FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items);
+
+// Reads from the lines of a unit.
+FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items);
+
+template <class... Args>
+FreeStatus read_free_text_items(std::string_view text, Args&&... args) {
+    const FreeTarget a[] = {FreeTarget(args)...};
+    return read_free_text(text, std::span<const FreeTarget>(a, sizeof...(Args)));
+}
+
+template <class... Args>
+FreeStatus read_free_unit_items(int32_t unit, Args&&... args) {
+    const FreeTarget a[] = {FreeTarget(args)...};
+    return read_free_unit(unit, std::span<const FreeTarget>(a, sizeof...(Args)));
+}
+
+// Converts one token; false when it is not a number of the kind.
+bool convert_free_int(std::string_view token, int32_t& value);
+bool convert_free_real(std::string_view token, float& value);
+
+}  // namespace console

@@ -1,0 +1,90 @@
+#include "console/input.hpp"
+
+#include "console/iocom.hpp"
+#include "console/stop.hpp"
+
+namespace console {
+
+namespace {
+bool g_keyboard_ended = false;
+bool g_end_reported = false;
+
+ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
+    if (unit == 5 && g_keyboard_ended) {
+        line.clear();
+        return ReadStatus::eof;
+    }
+    const ReadStatus s = read_line(unit, line);
+    if (s == ReadStatus::eof && unit == 5) g_keyboard_ended = true;
+    return s;
+}
+}  // namespace
+
+bool keyboard_ended() { return g_keyboard_ended; }
+
+void note_keyboard_end() {
+    g_keyboard_ended = true;
+    if (g_end_reported) return;
+    g_end_reported = true;
+    say("===> END OF STANDARD INPUT: ENDING THE RUN");
+}
+
+AnswerStatus read_answer_line(std::string& line) {
+    const int32_t unit = io.stdin_unit;
+    const ReadStatus s = read_keyboard_or_unit(unit, line);
+    if (s == ReadStatus::ok) return AnswerStatus::ok;
+    if (unit != 5 && io.cmdfile_open) {
+        command_file_ended();
+        return AnswerStatus::ask_again;
+    }
+    if (unit == 5 && s == ReadStatus::eof) {
+        note_keyboard_end();
+        throw EndOfInput{};
+    }
+    return AnswerStatus::error;
+}
+
+AnswerStatus read_answer_free(std::span<const FreeTarget> items, FreeStatus& status) {
+    const int32_t unit = io.stdin_unit;
+    LineSource src = [unit](std::string& line) { return read_keyboard_or_unit(unit, line); };
+    status = read_free(src, items);
+    if (status != FreeStatus::eof) return status == FreeStatus::ok ? AnswerStatus::ok : AnswerStatus::error;
+    if (unit != 5 && io.cmdfile_open) {
+        command_file_ended();
+        return AnswerStatus::ask_again;
+    }
+    if (unit == 5) {
+        note_keyboard_end();
+        throw EndOfInput{};
+    }
+    return AnswerStatus::error;
+}
+
+void wait_return(int32_t unit) {
+    std::string line;
+    const ReadStatus s = read_keyboard_or_unit(unit, line);
+    if (s == ReadStatus::ok) return;
+    if (unit != 5 && unit == io.stdin_unit && io.cmdfile_open) {
+        command_file_ended();
+        read_keyboard_or_unit(5, line);
+    }
+}
+
+bool read_question_line(int32_t unit, std::string& line) {
+    const ReadStatus s = read_keyboard_or_unit(unit, line);
+    if (s == ReadStatus::ok) return true;
+    if (unit != 5 && unit == io.stdin_unit && io.cmdfile_open) {
+        command_file_ended();
+        return read_keyboard_or_unit(5, line) == ReadStatus::ok;
+    }
+    return false;
+}
+
+}  // namespace console
+
+namespace console {
+void reset_input_state() {
+    g_keyboard_ended = false;
+    g_end_reported = false;
+}
+}  // namespace console

@@ -1,0 +1,342 @@
+#include "console/units.hpp"
+
+#include "console/input.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace console {
+
+namespace {
+
+constexpr int kMaxUnit = 100;
+constexpr std::size_t kInBuffer = 1 << 20;
+
+struct Unit {
+    enum class Kind { none, std_in, std_out, file_in, file_out, text_in, string_out };
+    Kind kind = Kind::none;
+    std::FILE* fp = nullptr;
+    std::string path;
+    bool failed = false;
+    // Buffered input of files and texts.
+    std::vector<char> buf;
+    std::size_t pos = 0, len = 0;
+    bool at_end = false;
+    std::string line;  // a line that spans two buffer fills, or stdin's line
+    char* gl_ptr = nullptr;
+    std::size_t gl_cap = 0;
+    std::string* sink = nullptr;
+};
+
+std::array<Unit, kMaxUnit> g_units;
+bool g_initialised = false;
+
+void init_defaults() {
+    if (g_initialised) return;
+    g_initialised = true;
+    g_units[5].kind = Unit::Kind::std_in;
+    g_units[5].fp = stdin;
+    g_units[6].kind = Unit::Kind::std_out;
+    g_units[6].fp = stdout;
+}
+
+Unit* unit_of(int32_t unit) {
+    init_defaults();
+    if (unit < 0 || unit >= kMaxUnit) return nullptr;
+    return &g_units[static_cast<std::size_t>(unit)];
+}
+
+bool close_impl(Unit& u) {
+    bool ok = !u.failed;
+    switch (u.kind) {
+    case Unit::Kind::file_out:
+        if (std::fflush(u.fp) != 0 || std::ferror(u.fp)) ok = false;
+        if (std::fclose(u.fp) != 0) ok = false;
+        break;
+    case Unit::Kind::file_in:
+        std::fclose(u.fp);
+        break;
+    case Unit::Kind::std_out:
+        if (std::fflush(u.fp) != 0) ok = false;
+        break;
+    default: break;
+    }
+    std::free(u.gl_ptr);
+    u = Unit{};
+    return ok;
+}
+
+// Fills the input buffer; false at the end of the data.
+bool refill(Unit& u) {
+    if (u.kind == Unit::Kind::text_in || u.at_end) return false;
+    if (u.pos < u.len) return true;
+    if (u.buf.size() < kInBuffer) u.buf.resize(kInBuffer);
+    const std::size_t n = std::fread(u.buf.data(), 1, u.buf.size(), u.fp);
+    u.pos = 0;
+    u.len = n;
+    if (n == 0) {
+        u.at_end = true;
+        if (std::ferror(u.fp)) u.failed = true;
+        return false;
+    }
+    return true;
+}
+
+void strip_cr(std::string_view& v) {
+    if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+}
+
+}  // namespace
+
+bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool for_input, std::string& why) {
+    Unit* u = unit_of(unit);
+    if (!u || unit == 5 || unit == 6) {
+        why = "unit not available";
+        return false;
+    }
+    if (u->kind != Unit::Kind::none) close_impl(*u);
+    if (path.empty()) {
+        why = "no file name";
+        return false;
+    }
+    int fd = -1;
+    if (for_input) {
+        if (status == OpenStatus::new_file) {
+            why = "a file to read must exist";
+            return false;
+        }
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } else {
+        int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+        switch (status) {
+        case OpenStatus::old_file: flags = O_WRONLY | O_TRUNC | O_CLOEXEC; break;
+        case OpenStatus::new_file: flags |= O_EXCL; break;
+        case OpenStatus::replace:
+        case OpenStatus::unknown: flags |= O_TRUNC; break;
+        case OpenStatus::append: flags |= O_APPEND; break;
+        }
+        fd = ::open(path.c_str(), flags, 0644);
+    }
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        why = "is a directory";
+        return false;
+    }
+    std::FILE* fp = ::fdopen(fd, for_input ? "r" : (status == OpenStatus::append ? "a" : "w"));
+    if (!fp) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    u->kind = for_input ? Unit::Kind::file_in : Unit::Kind::file_out;
+    u->fp = fp;
+    u->path = path;
+    u->failed = false;
+    if (!for_input) std::setvbuf(fp, nullptr, _IOFBF, 1 << 16);
+    return true;
+}
+
+bool close_unit(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return false;
+    if (u->kind == Unit::Kind::std_in || u->kind == Unit::Kind::std_out) return true;
+    return close_impl(*u);
+}
+
+bool unit_is_open(int32_t unit) {
+    Unit* u = unit_of(unit);
+    return u && u->kind != Unit::Kind::none;
+}
+
+std::string unit_file_name(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (!u || u->path.empty()) return {};
+    char resolved[PATH_MAX];
+    if (::realpath(u->path.c_str(), resolved)) return resolved;
+    return u->path;
+}
+
+void write_line(int32_t unit, std::string_view line) {
+    Unit* u = unit_of(unit);
+    if (!u) return;
+    switch (u->kind) {
+    case Unit::Kind::std_out:
+    case Unit::Kind::file_out:
+        if (std::fwrite(line.data(), 1, line.size(), u->fp) != line.size() || std::fputc('\n', u->fp) == EOF)
+            u->failed = true;
+        break;
+    case Unit::Kind::string_out:
+        u->sink->append(line);
+        u->sink->push_back('\n');
+        break;
+    default:
+        u->failed = true;
+        break;
+    }
+}
+
+bool unit_failed(int32_t unit) {
+    Unit* u = unit_of(unit);
+    return !u || u->failed;
+}
+
+bool flush_unit(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return false;
+    if (u->kind == Unit::Kind::std_out || u->kind == Unit::Kind::file_out) {
+        if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) u->failed = true;
+    }
+    return !u->failed;
+}
+
+void flush_all_units() {
+    init_defaults();
+    for (int k = 0; k < kMaxUnit; ++k) {
+        Unit& u = g_units[static_cast<std::size_t>(k)];
+        if (u.kind == Unit::Kind::std_out || u.kind == Unit::Kind::file_out) flush_unit(k);
+    }
+}
+
+ReadStatus read_line_view(int32_t unit, std::string_view& line) {
+    Unit* u = unit_of(unit);
+    if (!u) return ReadStatus::error;
+    // The console is flushed before every read, so questions show first.
+    flush_unit(6);
+    switch (u->kind) {
+    case Unit::Kind::std_in: {
+        if (u->at_end) return ReadStatus::eof;
+        const ssize_t n = ::getline(&u->gl_ptr, &u->gl_cap, u->fp);
+        if (n < 0) {
+            u->at_end = true;
+            if (std::ferror(u->fp)) {
+                std::clearerr(u->fp);
+            }
+            return ReadStatus::eof;
+        }
+        line = std::string_view(u->gl_ptr, static_cast<std::size_t>(n));
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        strip_cr(line);
+        return ReadStatus::ok;
+    }
+    case Unit::Kind::text_in: {
+        if (u->pos >= u->len) return ReadStatus::eof;
+        const char* start = u->buf.data() + u->pos;
+        const void* nl = std::memchr(start, '\n', u->len - u->pos);
+        const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : u->len - u->pos;
+        line = std::string_view(start, n);
+        u->pos += n + (nl ? 1 : 0);
+        strip_cr(line);
+        return ReadStatus::ok;
+    }
+    case Unit::Kind::file_in: {
+        u->line.clear();
+        bool carried = false;
+        while (true) {
+            if (!refill(*u)) {
+                if (u->failed) return ReadStatus::error;
+                if (!carried) return ReadStatus::eof;
+                line = u->line;  // last line without a line feed
+                strip_cr(line);
+                return ReadStatus::ok;
+            }
+            const char* start = u->buf.data() + u->pos;
+            const std::size_t avail = u->len - u->pos;
+            const void* nl = std::memchr(start, '\n', avail);
+            if (nl) {
+                const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+                u->pos += n + 1;
+                if (carried) {
+                    u->line.append(start, n);
+                    line = u->line;
+                } else {
+                    line = std::string_view(start, n);
+                }
+                strip_cr(line);
+                return ReadStatus::ok;
+            }
+            u->line.append(start, avail);
+            u->pos = u->len;
+            carried = true;
+        }
+    }
+    default: return ReadStatus::error;
+    }
+}
+
+ReadStatus read_line(int32_t unit, std::string& line) {
+    std::string_view v;
+    const ReadStatus s = read_line_view(unit, v);
+    if (s == ReadStatus::ok) line.assign(v);
+    else line.clear();
+    return s;
+}
+
+bool rewind_unit(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return false;
+    if (u->kind == Unit::Kind::file_in) {
+        std::rewind(u->fp);
+        u->pos = u->len = 0;
+        u->at_end = false;
+        return true;
+    }
+    if (u->kind == Unit::Kind::text_in) {
+        u->pos = 0;
+        return true;
+    }
+    return false;
+}
+
+void attach_input_text(int32_t unit, std::string text) {
+    Unit* u = unit_of(unit);
+    if (!u) return;
+    if (u->kind != Unit::Kind::none && u->kind != Unit::Kind::std_in) close_impl(*u);
+    *u = Unit{};
+    u->kind = Unit::Kind::text_in;
+    u->buf.assign(text.begin(), text.end());
+    u->len = u->buf.size();
+    u->path = "(text)";
+}
+
+void attach_output_string(int32_t unit, std::string* sink) {
+    Unit* u = unit_of(unit);
+    if (!u) return;
+    if (u->kind == Unit::Kind::std_out) std::fflush(u->fp);
+    else if (u->kind != Unit::Kind::none) close_impl(*u);
+    *u = Unit{};
+    u->kind = Unit::Kind::string_out;
+    u->sink = sink;
+}
+
+void reset_units() {
+    init_defaults();
+    for (int k = 0; k < kMaxUnit; ++k) {
+        Unit& u = g_units[static_cast<std::size_t>(k)];
+        if (u.kind != Unit::Kind::none && u.kind != Unit::Kind::std_in && u.kind != Unit::Kind::std_out)
+            close_impl(u);
+        else if (u.kind == Unit::Kind::std_in || u.kind == Unit::Kind::std_out) {
+            std::free(u.gl_ptr);
+            u = Unit{};
+        }
+    }
+    g_initialised = false;
+    init_defaults();
+    reset_input_state();
+}
+
+}  // namespace console

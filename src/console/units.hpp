@@ -1,0 +1,54 @@
+// Numbered input/output units.
+//
+// Unit 5 is the keyboard (standard input), unit 6 the console (standard
+// output; the error output is the same stream so a transcript keeps its
+// order). Files are opened on other units: 11 (catalogue input), 15 (command
+// file), 21 and 22 (catalogue output and Si-Sh file), and the units that
+// later modules use for their own files. All units are line oriented.
+// Output to unit 6 is flushed before every read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+enum class ReadStatus { ok, eof, error };
+
+enum class OpenStatus { old_file, new_file, replace, unknown, append };
+
+// Opens a file on a unit. old_file: must exist (read); new_file: created
+// exclusively, fails when it exists; replace/unknown: created or truncated;
+// append: created or appended to. Returns false with a reason in `why`.
+bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool for_input, std::string& why);
+// Closes a unit; false when flushing or closing failed (the unit is closed anyway).
+bool close_unit(int32_t unit);
+bool unit_is_open(int32_t unit);
+// The name of the file open on a unit (empty for the console units).
+std::string unit_file_name(int32_t unit);
+
+// Writes one line and its line feed.
+void write_line(int32_t unit, std::string_view line);
+// Whether a write, flush or close on the unit has failed since it was opened.
+bool unit_failed(int32_t unit);
+// Flushes a unit; false when the data could not be written.
+bool flush_unit(int32_t unit);
+// Flushes every open unit (before a stop at once).
+void flush_all_units();
+
+// Reads one line without its line feed; a trailing carriage return is dropped.
+ReadStatus read_line(int32_t unit, std::string& line);
+// As read_line; the view stays valid until the next read of the unit.
+ReadStatus read_line_view(int32_t unit, std::string_view& line);
+// Rewinds an input unit to its first line.
+bool rewind_unit(int32_t unit);
+
+// Test hooks: a unit reading from a text or writing into a string.
+void attach_input_text(int32_t unit, std::string text);
+void attach_output_string(int32_t unit, std::string* sink);
+// Restores units 5 and 6 to the process's standard input and output and
+// closes every other unit.
+void reset_units();
+
+}  // namespace console

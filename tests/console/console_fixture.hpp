@@ -1,0 +1,43 @@
+// Captures the console: answers in on unit 5, transcript out of unit 6.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/iocom.hpp"
+#include "console/units.hpp"
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    std::string out;
+
+    void SetUp() override { capture(""); }
+    void TearDown() override { console::reset_units(); }
+
+    // Starts a fresh console with the given keyboard answers.
+    void capture(const std::string& answers) {
+        console::reset_units();
+        out.clear();
+        console::attach_output_string(6, &out);
+        console::attach_input_text(5, answers);
+        console::initsio2(5);
+        out.clear();
+    }
+    void keyboard(const std::string& answers) { console::attach_input_text(5, answers); }
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> v;
+        std::istringstream in(out);
+        std::string l;
+        while (std::getline(in, l)) v.push_back(l);
+        return v;
+    }
+    bool has_line(const std::string& l) const {
+        for (const auto& x : lines())
+            if (x == l) return true;
+        return false;
+    }
+};
