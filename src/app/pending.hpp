@@ -1,0 +1,30 @@
+// Command modules that are not part of this build yet: each does nothing,
+// silently, so that the main program already calls them where it must.
+#pragma once
+
+#include <cstdint>
+
+#include "console/text.hpp"
+
+namespace app::pending {
+
+// Run information: registry, program header and tail, run info code.
+void smaininfo2(std::string_view name, std::string_view version, std::string_view date);
+void progheadvx2();
+void swpinfo(int32_t& code, int32_t inter);
+void progtail2();
+
+// Seismotectonic plots: map command, stereonet projection, focal mechanisms.
+void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const float* depth,
+              const console::Text<10>* date1, const console::Text<10>* time1, const float* azd1,
+              const float* dipd1, const float* rakd1, int32_t n, int32_t dimension, int32_t slot, bool sish,
+              int32_t subplot, int32_t inter);
+void sspro(int32_t& iproj, int32_t inter);
+void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const float* azd2, const float* dipd2,
+               const float* rakd2, const console::Text<10>* label0, int32_t dimension, int32_t n, int32_t subplot,
+               int32_t degrees, int32_t inter);
+
+// Catalogue writer.
+void gcmtwrite1(int32_t slot, int32_t inter);
+
+}  // namespace app::pending

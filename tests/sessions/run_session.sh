@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the program as a user would, with its standard input from an answer
+# file, in an empty working folder, and compares the transcript with the
+# expected one. Lines with the date, time, user, host, system or processor
+# are masked first. Extra files named in <case>.files are compared too.
+# Usage: run_session.sh <program> <case-folder> <case-name> [--update]
+set -euo pipefail
+prog="$1"; dir="$2"; name="$3"; update="${4:-}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+[ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
+cd "$work"
+start=$(date +%s%N)
+set +e
+timeout 20 "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
+rc=$?
+set -e
+if [ $rc -ne 0 ]; then echo "program exited with status $rc"; cat transcript.raw | tail -20; exit 1; fi
+mask() {
+  sed -E -e 's/(date|time|Date|Time|DATE|TIME)( *[:=]).*/\1\2 <masked>/' \
+         -e 's/(user|host|system|processor|USER|HOST|SYSTEM|PROCESSOR)( *[:=]).*/\1\2 <masked>/' "$1"
+}
+mask transcript.raw > transcript.txt
+if [ "$update" = "--update" ]; then
+  cp transcript.txt "$dir/$name.expected"
+  exit 0
+fi
+if ! diff -u "$dir/$name.expected" transcript.txt > diff.txt; then
+  echo "transcript differs from $name.expected:"; head -60 diff.txt; exit 1
+fi
+if [ -f "$dir/$name.files" ]; then
+  while read -r f; do
+    [ -z "$f" ] && continue
+    if ! diff -u "$dir/$name.out.d/$f" "$f" > fdiff.txt; then echo "file $f differs:"; head -40 fdiff.txt; exit 1; fi
+  done < "$dir/$name.files"
+fi
+echo "session $name: ok"
