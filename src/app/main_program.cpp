@@ -16,6 +16,8 @@
 #include "geometry/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
+#include "runinfo/header.hpp"
+#include "runinfo/registry.hpp"
 
 namespace app {
 
@@ -43,10 +45,10 @@ struct MainState {
 
 void startup(MainState& s) {
     console::initsio2(5);
-    pending::smaininfo2(kKovgcmt.name, kKovgcmt.version, kKovgcmt.date);
-    pending::progheadvx2();
+    runinfo::smaininfo2(kKovgcmt.name, kKovgcmt.version, kKovgcmt.date);
+    runinfo::progheadvx2();
     int32_t code = 2;
-    pending::swpinfo(code, 1);
+    runinfo::swpinfo(code, 1);
     geometry::trigoset();
     console::initfio(1, 2, 0);
     s = MainState{};
@@ -176,7 +178,7 @@ int kovgcmt() {
             // The keyboard has ended: end the run as command 9999 does.
             close_sish_and_plot(s);
         }
-        pending::progtail2();
+        runinfo::progtail2();
     } catch (const console::RunStop&) {
         // A stop at once: nothing is closed and no tail is printed.
     } catch (const console::EndOfInput&) {

@@ -2,10 +2,6 @@
 
 namespace app::pending {
 
-void smaininfo2(std::string_view, std::string_view, std::string_view) {}
-void progheadvx2() {}
-void swpinfo(int32_t&, int32_t) {}
-void progtail2() {}
 void mapseis4(float*, float*, const float*, const float*, const float*, const console::Text<10>*,
               const console::Text<10>*, const float*, const float*, const float*, int32_t, int32_t, int32_t, bool,
               int32_t, int32_t) {}

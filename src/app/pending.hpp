@@ -8,12 +8,6 @@
 
 namespace app::pending {
 
-// Run information: registry, program header and tail, run info code.
-void smaininfo2(std::string_view name, std::string_view version, std::string_view date);
-void progheadvx2();
-void swpinfo(int32_t& code, int32_t inter);
-void progtail2();
-
 // Seismotectonic plots: map command, stereonet projection, focal mechanisms.
 void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const float* depth,
               const console::Text<10>* date1, const console::Text<10>* time1, const float* azd1,

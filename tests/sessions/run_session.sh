@@ -17,8 +17,17 @@ rc=$?
 set -e
 if [ $rc -ne 0 ]; then echo "program exited with status $rc"; cat transcript.raw | tail -20; exit 1; fi
 mask() {
-  sed -E -e 's/(date|time|Date|Time|DATE|TIME)( *[:=]).*/\1\2 <masked>/' \
-         -e 's/(user|host|system|processor|USER|HOST|SYSTEM|PROCESSOR)( *[:=]).*/\1\2 <masked>/' "$1"
+  sed -E -e 's/^( @ +Starting on ).*/\1<masked>/' \
+         -e 's/^( @ +(User|Host|System|CPU): ).*/\1<masked>/' \
+         -e 's/^( @ (STARTED|TERMINATED) +ON: ).*/\1<masked>/' \
+         -e 's/^( @ (ELAPSED|CPU) TIME += ).*/\1<masked>/' "$1" |
+  # The closing picture depends on the last digit of the end time.
+  awk 'BEGIN { skip = 0; rule = " "; for (i = 0; i < 50; i++) rule = rule "@" }
+       /^ @ CPU TIME/ { print; skip = 1; next }
+       skip == 1 && /^ @-+$/ { print; print " <closing picture>"; skip = 2; next }
+       skip == 2 && $0 == rule { print; skip = 0; next }
+       skip == 2 { next }
+       { print }'
 }
 mask transcript.raw > transcript.txt
 if [ "$update" = "--update" ]; then
