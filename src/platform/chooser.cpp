@@ -1,0 +1,85 @@
+#include "platform/chooser.hpp"
+
+#include <sys/stat.h>
+
+#include <string_view>
+
+#include "console/input.hpp"
+#include "console/iocom.hpp"
+#include "console/prompts.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int32_t kKeyboard = 5;
+constexpr int32_t kConsole = 6;
+
+// Failed keyboard reads since the last good one.
+int g_failed_reads = 0;
+
+std::string_view strip_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool exists_not_directory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool choose_file(int32_t unit, FileStatus status, std::string& full_name) {
+    if (console::keyboard_ended()) {
+        console::note_keyboard_end();
+        throw console::EndOfInput{};
+    }
+    console::flush_unit(kConsole);
+    std::string line;
+    if (console::read_line(kKeyboard, line) != console::ReadStatus::ok) {
+        // The first failed read closes the dialog like a cancel; the next
+        // attempt finds the keyboard gone and ends the run, never re-asking.
+        if (++g_failed_reads >= 2) {
+            g_failed_reads = 0;
+            console::note_keyboard_end();
+            throw console::EndOfInput{};
+        }
+        return false;
+    }
+    g_failed_reads = 0;
+
+    const std::string path(strip_blanks(line));
+    if (path.empty()) return false;  // cancelled
+
+    console::OpenStatus open_status = console::OpenStatus::old_file;
+    const bool for_input = status == FileStatus::old_file;
+    if (!for_input) {
+        if (exists_not_directory(path)) {
+            // A file to write that exists already is replaced only on a yes.
+            bool replace = false;
+            int32_t ierr = 0;
+            console::inlogicdef(replace, "Replace the existing file " + path, false, ierr);
+            if (!replace) return false;
+            open_status = console::OpenStatus::replace;
+        } else {
+            // Created exclusively: a file that appeared meanwhile is not
+            // overwritten without asking.
+            open_status = console::OpenStatus::new_file;
+        }
+    }
+
+    std::string why;
+    if (!console::open_unit(unit, path, open_status, for_input, why)) {
+        console::say("Cannot open " + path + ": " + why);
+        return false;
+    }
+    full_name = console::unit_file_name(unit);
+    if (full_name.empty()) full_name = path;
+    return true;
+}
+
+}  // namespace platform

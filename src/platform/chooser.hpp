@@ -1,0 +1,26 @@
+// The file chooser: the user names the file to open on the keyboard.
+//
+// It stands in for a platform file dialog. The caller has already shown the
+// question ("Choose ... file name"); the chooser reads one line on the
+// keyboard and opens the file it names on the caller's unit. An empty answer
+// cancels. A file to be written that exists already is replaced only when
+// the user says so, as a save dialog asks; a no cancels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class FileStatus {
+    old_file,  // an existing file, opened for reading
+    new_file,  // a file that must not exist, created for writing
+    unknown    // a file to write, created or overwritten
+};
+
+// Opens the chosen file on the unit. True with the file's full name; false
+// when the user cancelled or the file could not be opened (one line says why).
+// Throws console::EndOfInput when the keyboard has ended.
+bool choose_file(int32_t unit, FileStatus status, std::string& full_name);
+
+}  // namespace platform
