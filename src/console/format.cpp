@@ -439,20 +439,30 @@ namespace {
 // Exact powers of ten representable in float.
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-// Parses [sign] digits [. digits] [exponent] with blanks already removed.
-// Returns false for anything else.
+bool is_field_blank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Parses [sign] digits [. digits] [exponent] in one pass over a field,
+// ignoring blanks anywhere in it. Returns false for anything else.
 bool parse_real(const char* p, const char* end, int implied, float& value) {
+    auto skip = [&] {
+        while (p < end && is_field_blank(*p)) ++p;
+    };
+    skip();
+    if (p == end) {
+        value = 0.0f;  // an all-blank field
+        return true;
+    }
     bool neg = false;
-    if (p < end && (*p == '+' || *p == '-')) {
+    if (*p == '+' || *p == '-') {
         neg = *p == '-';
         ++p;
+        skip();
     }
     uint64_t mant = 0;
-    int mant_digits = 0;  // significant digits held in mant
-    int scale = 0;        // decimal exponent adjustment
+    int nd = 0;      // significant digits kept
+    int scale = 0;   // decimal exponent adjustment
     bool any = false, point = false;
-    char digits[64];
-    int nd = 0;
+    char digits[40];
     for (; p < end; ++p) {
         const char c = *p;
         if (c >= '0' && c <= '9') {
@@ -461,15 +471,16 @@ bool parse_real(const char* p, const char* end, int implied, float& value) {
                 if (point) --scale;
                 continue;  // leading zeros
             }
-            if (nd < 60) {
+            if (nd < 36) {
                 digits[nd++] = c;
+                if (nd <= 19) mant = mant * 10 + static_cast<uint64_t>(c - '0');
                 if (point) --scale;
             } else if (!point) {
                 ++scale;
             }
         } else if (c == '.' && !point) {
             point = true;
-        } else {
+        } else if (!is_field_blank(c)) {
             break;
         }
     }
@@ -479,17 +490,21 @@ bool parse_real(const char* p, const char* end, int implied, float& value) {
         const char c = *p;
         if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') ++p;
         else if (c != '+' && c != '-') return false;
+        skip();
         bool eneg = false;
         if (p < end && (*p == '+' || *p == '-')) {
             eneg = *p == '-';
             ++p;
         }
-        if (p >= end) return false;
+        bool edigit = false;
         int ev = 0;
         for (; p < end; ++p) {
+            if (is_field_blank(*p)) continue;
             if (*p < '0' || *p > '9') return false;
+            edigit = true;
             if (ev < 100000) ev = ev * 10 + (*p - '0');
         }
+        if (!edigit) return false;
         expo = eneg ? -ev : ev;
     }
     if (!point) scale -= implied;
@@ -498,23 +513,22 @@ bool parse_real(const char* p, const char* end, int implied, float& value) {
         value = neg ? -0.0f : 0.0f;
         return true;
     }
-    if (nd <= 7) {
-        for (int k = 0; k < nd; ++k) mant = mant * 10 + static_cast<uint64_t>(digits[k] - '0');
-        mant_digits = nd;
-        (void)mant_digits;
-        // mant < 2**24 and an exact power of ten: one correctly rounded operation.
-        if (e10 >= -10 && e10 <= 10) {
-            float f = static_cast<float>(mant);
-            f = e10 < 0 ? f / kPow10f[-e10] : f * kPow10f[e10];
-            if (e10 > 0 && static_cast<double>(mant) * static_cast<double>(kPow10f[e10]) > 16777216.0) {
-                // product may not be exact in float: fall through to the general path
-            } else {
-                value = neg ? -f : f;
-                return true;
-            }
+    // Fast path: a mantissa below 2**24 and an exact power of ten give the
+    // correctly rounded result in one float operation.
+    if (nd <= 7 && e10 >= -10 && e10 <= 10) {
+        float f = static_cast<float>(mant);
+        if (e10 <= 0) {
+            f = e10 < 0 ? f / kPow10f[-e10] : f;
+            value = neg ? -f : f;
+            return true;
+        }
+        if (static_cast<double>(mant) * static_cast<double>(kPow10f[e10]) <= 16777216.0) {
+            f *= kPow10f[e10];
+            value = neg ? -f : f;
+            return true;
         }
     }
-    char buf[96];
+    char buf[64];
     std::memcpy(buf, digits, static_cast<std::size_t>(nd));
     int len = nd;
     len += std::snprintf(buf + len, sizeof buf - static_cast<std::size_t>(len), "e%d", e10);
@@ -557,18 +571,7 @@ bool read_int_field(std::string_view field, int32_t& value) {
 }
 
 bool read_real_field(std::string_view field, int d, float& value) {
-    char buf[128];
-    std::size_t n = 0;
-    for (char c : field) {
-        if (c == ' ' || c == '\r' || c == '\n') continue;
-        if (n >= sizeof buf) return false;
-        buf[n++] = c;
-    }
-    if (n == 0) {
-        value = 0.0f;
-        return true;
-    }
-    return parse_real(buf, buf + n, d < 0 ? 0 : d, value);
+    return parse_real(field.data(), field.data() + field.size(), d < 0 ? 0 : d, value);
 }
 
 bool read_fixed(std::string_view line, const Format& f, std::span<const RArg> args) {
@@ -578,7 +581,8 @@ bool read_fixed(std::string_view line, const Format& f, std::span<const RArg> ar
         int begin;
         int left;
     };
-    std::vector<Frame> stack;
+    Frame stack[16];
+    int depth = 0;
     auto field = [&](std::size_t w) -> std::string_view {
         if (col >= line.size()) return {};
         return line.substr(col, std::min(w, line.size() - col));
@@ -588,11 +592,14 @@ bool read_fixed(std::string_view line, const Format& f, std::span<const RArg> ar
         const auto& it = items[k];
         using Op = Format::Op;
         switch (it.op) {
-        case Op::GroupBegin: stack.push_back({static_cast<int>(k), it.repeat}); ++k; continue;
+        case Op::GroupBegin:
+            if (depth < 16) stack[depth++] = {static_cast<int>(k), it.repeat};
+            ++k;
+            continue;
         case Op::GroupEnd:
-            if (!stack.empty() && --stack.back().left > 0) k = static_cast<std::size_t>(stack.back().begin) + 1;
+            if (depth > 0 && --stack[depth - 1].left > 0) k = static_cast<std::size_t>(stack[depth - 1].begin) + 1;
             else {
-                if (!stack.empty()) stack.pop_back();
+                if (depth > 0) --depth;
                 ++k;
             }
             continue;
@@ -622,10 +629,13 @@ bool read_fixed(std::string_view line, const Format& f, std::span<const RArg> ar
             // Field of width w: a longer destination gets the w characters
             // and blanks; a shorter one the last characters of the field.
             TextRef t = a.s;
-            std::string padded(fld);
-            padded.resize(w, ' ');
-            if (w > t.size()) t.assign(std::string_view(padded).substr(w - t.size()));
-            else t.assign(padded);
+            if (w > t.size()) {
+                // The last characters of the field, blank-padded where the line ended.
+                const std::size_t skip = w - t.size();
+                t.assign(skip < fld.size() ? fld.substr(skip) : std::string_view());
+            } else {
+                t.assign(fld);
+            }
             break;
         }
         }
