@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "catalogue/polygon.hpp"
 #include "catalogue/reader.hpp"
 #include "catalogue/records.hpp"
@@ -28,77 +29,12 @@
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::catalogue_path;
+using bench::g_allocations;
+using bench::kEvents;
+using bench::slurp;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kEvents = 40000;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Concatenates the files (in name order, repeated) up to `events` events of
-// `lines` lines each and writes the result into the build directory.
-std::string build_catalogue(const std::vector<fs::path>& files, int lines, const std::string& name) {
-    std::vector<std::string> texts;
-    for (const auto& f : files) texts.push_back(slurp(f));
-    std::string out;
-    int have = 0;
-    while (have < kEvents) {
-        for (const std::string& t : texts) {
-            std::istringstream in(t);
-            std::string l;
-            int n = 0;
-            while (have < kEvents && std::getline(in, l)) {
-                out += l;
-                out += '\n';
-                if (++n % lines == 0) ++have;
-            }
-            if (have >= kEvents) break;
-        }
-    }
-    const fs::path p = fs::current_path() / name;
-    std::ofstream(p, std::ios::binary) << out;
-    return p.string();
-}
-
-std::vector<fs::path> list_dir(const fs::path& dir, const std::string& ext) {
-    std::vector<fs::path> v;
-    if (fs::is_directory(dir))
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ext) v.push_back(e.path());
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
-const std::string& catalogue_path(bool dek) {
-    static std::string ndk_path, dek_path;
-    std::string& path = dek ? dek_path : ndk_path;
-    if (path.empty()) {
-        const fs::path shared = fs::path(KOV_SOURCE_DIR) / ".." / "shared" / "data" / "catalogues";
-        std::vector<fs::path> files = list_dir(shared / (dek ? "dek/monthly" : "ndk/monthly"), dek ? ".dek" : ".ndk");
-        if (files.empty())
-            files.push_back(fs::path(KOV_SOURCE_DIR) / "tests" / "data" / "catalogue" / (dek ? "may01.dek" : "jan06.ndk"));
-        path = build_catalogue(files, dek ? 4 : 5, dek ? "bench_40000.dek" : "bench_40000.ndk");
-    }
-    return path;
-}
 
 std::string sink;
 

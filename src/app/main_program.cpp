@@ -6,6 +6,7 @@
 #include "catalogue/listing.hpp"
 #include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
+#include "catalogue/writer.hpp"
 #include "console/boxes.hpp"
 #include "console/cmdfile.hpp"
 #include "console/files.hpp"
@@ -151,7 +152,7 @@ bool handle(MainState& s) {
     switch (c) {
     case 1000: catalogue::gcmtreadex1(s.reader_slot, 0); break;
     case 1100: catalogue::extracted_listing(kKovgcmt, true, 1100); break;
-    case 1200: pending::gcmtwrite1(s.writer_slot, 0); break;
+    case 1200: catalogue::gcmtwrite1(s.writer_slot, 0); break;
     case 2001: map_run(s, 1); break;
     case 2002: map_run(s, 2); break;
     case 3000:

@@ -8,6 +8,5 @@ void mapseis4(float*, float*, const float*, const float*, const float*, const co
 void sspro(int32_t& iproj, int32_t) { iproj = 4; }
 void fpsbchbll(const float*, const float*, const float*, const float*, const float*, const float*,
                const console::Text<10>*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void gcmtwrite1(int32_t, int32_t) {}
 
 }  // namespace app::pending

@@ -18,7 +18,4 @@ void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const 
                const float* rakd2, const console::Text<10>* label0, int32_t dimension, int32_t n, int32_t subplot,
                int32_t degrees, int32_t inter);
 
-// Catalogue writer.
-void gcmtwrite1(int32_t slot, int32_t inter);
-
 }  // namespace app::pending

@@ -1,5 +1,6 @@
 #include "console/format.hpp"
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -42,19 +43,122 @@ bool all_zero_digits(std::string_view s) {
     return true;
 }
 
+// The digits of a non-negative finite value rounded to d decimals, as
+// "%.*f" writes them: the exact binary value rounded half to even, computed
+// in integers. Returns their number, or -1 when the value is too large for
+// this path.
+int fixed_digits(double mag, int d, char* buf) {
+    if (d > 18 || !(mag < 1e18)) return -1;
+    // mag = m * 2**e exactly, from the bits of the double.
+    const uint64_t bits = std::bit_cast<uint64_t>(mag);
+    const int biased = static_cast<int>(bits >> 52);
+    uint64_t m = bits & ((1ULL << 52) - 1);
+    int e = 0;
+    if (biased == 0) {
+        e = -1074;  // subnormal
+    } else {
+        m |= 1ULL << 52;
+        e = biased - 1075;
+    }
+    static constexpr uint64_t kPow10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                          10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                          100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                          100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                          100000000000000000ULL, 1000000000000000000ULL};
+    using u128 = unsigned __int128;
+    u128 r = 0;
+    if (m != 0) {
+        // Drop trailing zero bits: a float widened to double keeps at most 24
+        // significant bits, so the usual case fits in 64-bit arithmetic.
+        const int tz = std::countr_zero(m);
+        m >>= tz;
+        e += tz;
+    }
+    if (m == 0) {
+        r = 0;
+    } else if (e < 0 && -e < 64 && m <= UINT64_MAX / kPow10[d]) {
+        const uint64_t n = m * kPow10[d];
+        const int k = -e;
+        const uint64_t q = n >> k;
+        const uint64_t rem = n - (q << k);
+        const uint64_t half = 1ULL << (k - 1);
+        r = q + ((rem > half || (rem == half && (q & 1) != 0)) ? 1 : 0);
+    } else if (e >= 0) {
+        if (e > 10) return -1;
+        r = (static_cast<u128>(m) << e) * kPow10[d];
+    } else {
+        const u128 n = static_cast<u128>(m) * kPow10[d];  // below 2**113
+        const int k = -e;
+        if (k >= 120) {
+            r = 0;  // far below half a unit of the last decimal
+        } else {
+            const u128 q = n >> k;
+            const u128 rem = n - (q << k);
+            const u128 half = static_cast<u128>(1) << (k - 1);
+            r = q;
+            if (rem > half || (rem == half && (q & 1) != 0)) ++r;
+        }
+    }
+    // Integer part and d decimals.
+    uint64_t ip = 0, fp = 0;
+    if (r < (static_cast<u128>(1) << 64)) {
+        const auto r64 = static_cast<uint64_t>(r);
+        ip = r64 / kPow10[d];
+        fp = r64 % kPow10[d];
+    } else {
+        ip = static_cast<uint64_t>(r / kPow10[d]);  // below 1e18: fits
+        fp = static_cast<uint64_t>(r % kPow10[d]);
+    }
+    char* p = std::to_chars(buf, buf + 24, ip).ptr;
+    if (d > 0) {
+        *p++ = '.';
+        // The decimals with their leading zeros: the digits of 10**d + fp
+        // without the leading 1.
+        char frac[24];
+        char* fe = std::to_chars(frac, frac + sizeof frac, kPow10[d] + fp).ptr;
+        std::memcpy(p, frac + 1, static_cast<std::size_t>(fe - frac - 1));
+        p += fe - frac - 1;
+    }
+    const int len = static_cast<int>(p - buf);
+    buf[len] = '\0';
+    return len;
+}
+
+}  // namespace
+
+namespace {
+
+// Appends a field of width w: blanks, an optional minus sign and the body,
+// in one append; asterisks when it does not fit.
+void put_signed_field(std::string& out, bool neg, std::string_view body, int w) {
+    const int need = static_cast<int>(body.size()) + (neg ? 1 : 0);
+    if (need > w) {
+        stars(out, w);
+        return;
+    }
+    const std::size_t pos = out.size();
+    out.resize(pos + static_cast<std::size_t>(w));
+    char* p = out.data() + pos;
+    const int lead = w - need;
+    std::memset(p, ' ', static_cast<std::size_t>(lead));
+    p += lead;
+    if (neg) *p++ = '-';
+    std::memcpy(p, body.data(), body.size());
+}
+
 }  // namespace
 
 void put_i(std::string& out, int64_t value, int w, int m) {
-    char buf[32];
+    char buf[48];
     const uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    auto res = std::to_chars(buf, buf + sizeof buf, mag);
-    std::string digits(buf, res.ptr);
+    char* start = buf + 24;  // room for leading zeros of Iw.m
+    char* end = std::to_chars(start, buf + sizeof buf, mag).ptr;
     if (m >= 0) {
-        if (m == 0 && mag == 0) digits.clear();
-        else if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+        if (m == 0 && mag == 0) end = start;
+        const int m_capped = std::min(m, 24);
+        while (end - start < m_capped) *--start = '0';
     }
-    if (value < 0) digits.insert(0, 1, '-');
-    right(out, digits, w);
+    put_signed_field(out, value < 0, std::string_view(start, static_cast<std::size_t>(end - start)), w);
 }
 
 void put_f(std::string& out, double value, int w, int d) {
@@ -64,24 +168,18 @@ void put_f(std::string& out, double value, int w, int d) {
     }
     if (d < 0) d = 0;
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(value));
-    std::string s(buf);
+    int len = fixed_digits(std::fabs(value), d, buf);
+    if (len < 0) len = std::snprintf(buf, sizeof buf - 1, "%.*f", d, std::fabs(value));
+    std::string_view s(buf, static_cast<std::size_t>(len));
     const bool neg = std::signbit(value) && !all_zero_digits(s);
-    if (d == 0) s += '.';
+    if (d == 0) {
+        buf[len] = '.';  // Fw.0 writes the rounded whole number and the point
+        s = std::string_view(buf, static_cast<std::size_t>(len + 1));
+    }
     // The 0 before the point of a value below 1 is kept only when it fits.
     const bool optional_zero = d > 0 && s.size() > 1 && s[0] == '0' && s[1] == '.';
-    int need = static_cast<int>(s.size()) + (neg ? 1 : 0);
-    if (need > w && optional_zero) {
-        s.erase(0, 1);
-        --need;
-    }
-    if (need > w) {
-        stars(out, w);
-        return;
-    }
-    out.append(static_cast<std::size_t>(w - need), ' ');
-    if (neg) out += '-';
-    out += s;
+    if (optional_zero && static_cast<int>(s.size()) + (neg ? 1 : 0) > w) s.remove_prefix(1);
+    put_signed_field(out, neg, s, w);
 }
 
 void put_e(std::string& out, double value, int w, int d) {
@@ -338,6 +436,132 @@ Format::Format(std::string_view spec) {
     }
 }
 
+namespace {
+
+// The integer part of a real written in an integer field; a value with no
+// integer part of at most 18 digits (NaN and infinities too) fills the field
+// with asterisks.
+void put_truncated(std::string& out, double value, int w, int m) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e18) {
+        stars(out, w);
+        return;
+    }
+    put_i(out, static_cast<int64_t>(std::trunc(value)), w, m);
+}
+
+// Writes one value field.
+void put_field(std::string& out, const Format::Item& it, const FArg& a, bool quote_text) {
+    using Op = Format::Op;
+    const bool real = a.kind == FArg::Kind::real;
+    const double value = real ? a.r : static_cast<double>(a.i);
+    switch (it.op) {
+    case Op::I:
+        if (real) put_truncated(out, a.r, it.w, it.d);
+        else put_i(out, a.i, it.w, it.d);
+        break;
+    case Op::F: put_f(out, value, it.w, it.d); break;
+    case Op::E: put_e(out, value, it.w, it.d); break;
+    case Op::G: put_g(out, value, it.w, it.d); break;
+    case Op::Z: put_z(out, a.i, it.w); break;
+    case Op::L: put_l(out, a.i != 0, it.w); break;
+    case Op::A: {
+        const std::string_view text = a.kind == FArg::Kind::text ? a.s : std::string_view{};
+        if (quote_text) out += '\'';
+        put_a(out, text, it.w);
+        if (quote_text) out += '\'';
+        break;
+    }
+    default: break;
+    }
+}
+
+// Walks the items of one line; groups are repeated by recursion, so nothing
+// is allocated. walk() returns false once the values have run out or a '/'
+// ends the line.
+class LineBuilder {
+public:
+    LineBuilder(std::string& out, std::span<const FArg> args, bool table, char separator)
+        : out_(out), args_(args), table_(table), separator_(separator) {}
+
+    bool walk(const std::vector<Format::Item>& items, std::size_t first, std::size_t last) {
+        using Op = Format::Op;
+        for (std::size_t k = first; k < last; ++k) {
+            const Format::Item& it = items[k];
+            switch (it.op) {
+            case Op::GroupBegin: {
+                const auto end = static_cast<std::size_t>(it.match);
+                for (int r = 0; r < it.repeat; ++r)
+                    if (!walk(items, k + 1, end)) return false;
+                k = end;
+                break;
+            }
+            case Op::GroupEnd: break;
+            case Op::Slash: return false;
+            case Op::X: pending_ += static_cast<std::size_t>(it.w); break;
+            case Op::Lit:
+                out_.append(pending_, ' ');
+                pending_ = 0;
+                out_ += it.lit;
+                break;
+            default:
+                if (next_ >= args_.size()) return false;
+                out_.append(pending_, ' ');
+                pending_ = 0;
+                if (table_ && fields_ > 0) out_ += separator_;
+                ++fields_;
+                put_field(out_, it, args_[next_++], table_);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string& out_;
+    std::span<const FArg> args_;
+    bool table_;
+    char separator_;
+    std::size_t next_ = 0;
+    std::size_t pending_ = 0;
+    int fields_ = 0;
+};
+
+int count_range(const std::vector<Format::Item>& items, std::size_t first, std::size_t last) {
+    using Op = Format::Op;
+    int n = 0;
+    for (std::size_t k = first; k < last; ++k) {
+        const Format::Item& it = items[k];
+        switch (it.op) {
+        case Op::GroupBegin: {
+            const auto end = static_cast<std::size_t>(it.match);
+            n += it.repeat * count_range(items, k + 1, end);
+            k = end;
+            break;
+        }
+        case Op::GroupEnd:
+        case Op::Slash:
+        case Op::X:
+        case Op::Lit: break;
+        default: ++n; break;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+void Format::append(std::string& out, std::span<const FArg> args) const {
+    LineBuilder b(out, args, false, ' ');
+    b.walk(items_, 0, items_.size());
+}
+
+void Format::append_table(std::string& out, std::span<const FArg> args, char separator) const {
+    LineBuilder b(out, args, true, separator);
+    b.walk(items_, 0, items_.size());
+}
+
+int Format::count_fields() const { return count_range(items_, 0, items_.size()); }
+
 void Format::write(std::vector<std::string>& lines, std::span<const FArg> args) const {
     std::string cur;
     std::size_t pending = 0;  // blanks of nX, written only when something follows
@@ -399,20 +623,7 @@ void Format::write(std::vector<std::string>& lines, std::span<const FArg> args) 
         const FArg& a = args[ai++];
         consumed_in_pass = true;
         flush_pending();
-        const double real = a.kind == FArg::Kind::real ? a.r : static_cast<double>(a.i);
-        switch (it.op) {
-        case Op::I: put_i(cur, a.kind == FArg::Kind::real ? static_cast<int64_t>(a.r) : a.i, it.w, it.d); break;
-        case Op::F: put_f(cur, real, it.w, it.d); break;
-        case Op::E: put_e(cur, real, it.w, it.d); break;
-        case Op::G: put_g(cur, real, it.w, it.d); break;
-        case Op::Z: put_z(cur, a.i, it.w); break;
-        case Op::L: put_l(cur, a.i != 0, it.w); break;
-        case Op::A:
-            if (a.kind == FArg::Kind::text) put_a(cur, a.s, it.w);
-            else put_a(cur, "", it.w);
-            break;
-        default: break;
-        }
+        put_field(cur, it, a, false);
         ++k;
     }
     lines.push_back(std::move(cur));

@@ -85,6 +85,17 @@ public:
     // single lines unless they say otherwise).
     std::string line(std::span<const FArg> args) const;
 
+    // Appends one line to a caller's buffer, allocating nothing once the
+    // buffer has grown: the fields up to the first '/' or the end of the
+    // layout (no format reversion: values beyond the last field are ignored).
+    void append(std::string& out, std::span<const FArg> args) const;
+    // The same in table form: `separator` between two fields and none after
+    // the last, every A field between single quotes (its text in Aw,
+    // nothing escaped).
+    void append_table(std::string& out, std::span<const FArg> args, char separator) const;
+    // The number of value fields of one line, groups repeated.
+    int count_fields() const;
+
 private:
     std::vector<Item> items_;
     int reversion_ = 0;  // item index where a format reversion restarts

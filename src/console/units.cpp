@@ -30,6 +30,7 @@ struct Unit {
     bool failed = false;
     // Buffered input of files and texts.
     std::vector<char> buf;
+    std::vector<char> outbuf;  // the output buffer of a file, owned by the unit
     std::size_t pos = 0, len = 0;
     bool at_end = false;
     std::string line;  // a line that spans two buffer fills, or stdin's line
@@ -147,7 +148,10 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
     u->fp = fp;
     u->path = path;
     u->failed = false;
-    if (!for_input) std::setvbuf(fp, nullptr, _IOFBF, 1 << 16);
+    if (!for_input) {
+        u->outbuf.resize(1 << 16);
+        std::setvbuf(fp, u->outbuf.data(), _IOFBF, u->outbuf.size());
+    }
     return true;
 }
 

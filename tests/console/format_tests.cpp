@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdio>
+#include <vector>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -133,6 +136,42 @@ TEST(FixedReading, RefusesWhatIsNotANumber) {
     EXPECT_EQ(r, 16777216.0f);
     EXPECT_TRUE(console::read_real_field("1.23456789012e-20", 0, r));
     EXPECT_EQ(r, 1.23456789012e-20f);
+}
+
+}  // namespace
+
+namespace {
+
+// Fw.d through the integer path against the C library's correctly rounded
+// conversion, over many float values and decimals (ties included).
+TEST(FormatLayer, FixedFormMatchesCorrectRounding) {
+    uint32_t x = 12345;
+    auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    std::vector<float> values = {0.5f, 1.5f, 2.5f, 0.125f, 0.375f, 1e-30f, 123456.5f, 9.995f, 0.0f, -0.0f};
+    for (int k = 0; k < 20000; ++k) {
+        const float f = std::bit_cast<float>(next());
+        if (std::isfinite(f) && std::fabs(f) < 1e17f) values.push_back(f);
+    }
+    for (float f : values) {
+        for (int d : {0, 1, 2, 3, 5, 9}) {
+            char buf[512];
+            std::snprintf(buf, sizeof buf, "%.*f", d, static_cast<double>(std::fabs(f)));
+            std::string want(buf);
+            bool zero = true;
+            for (char c : want) zero = zero && (c == '0' || c == '.');
+            if (d == 0) want += '.';
+            if (std::signbit(f) && !zero) want = "-" + want;
+            std::string got;
+            console::put_f(got, f, 40, d);
+            while (!got.empty() && got.front() == ' ') got.erase(0, 1);
+            ASSERT_EQ(got, want) << std::hexfloat << f << " d=" << d;
+        }
+    }
 }
 
 }  // namespace

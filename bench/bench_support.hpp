@@ -1,0 +1,23 @@
+// Shared pieces of the catalogue benchmarks: an allocation counter and the
+// 40,000-event catalogues built from the monthly files of the shared data
+// (or from the copies in tests/data/catalogue when it is absent).
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Every operator new of the benchmark program counts here.
+extern std::atomic<long long> g_allocations;
+
+constexpr int kEvents = 40000;
+
+std::string slurp(const std::filesystem::path& p);
+// The path of a catalogue of kEvents events (dek: four-line records),
+// written into the working directory on first use.
+const std::string& catalogue_path(bool dek);
+
+}  // namespace bench

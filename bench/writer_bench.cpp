@@ -1,0 +1,94 @@
+// The catalogue writer on a full store of 40,000 events: ndk and dek records
+// and the two tables, through the writer's own menu as a user runs it.
+//
+// The store is filled by the reader from a catalogue built by repeating the
+// monthly files of the shared data (or the copies in tests/data/catalogue
+// when the shared data is absent). Allocations are counted and reported per
+// event written.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "catalogue/reader.hpp"
+#include "catalogue/store.hpp"
+#include "catalogue/writer.hpp"
+#include "console/files.hpp"
+#include "console/iocom.hpp"
+#include "console/units.hpp"
+#include "geometry/angles.hpp"
+
+using bench::catalogue_path;
+using bench::g_allocations;
+using bench::kEvents;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sink;
+
+// Fills the store with kEvents events of the format.
+void fill_store(bool dek) {
+    console::reset_units();
+    sink.reserve(1 << 20);
+    console::attach_output_string(6, &sink);
+    console::attach_input_text(5, "");
+    console::initsio2(5);
+    console::io.pause_on = false;
+    console::initfio(1, 2, 1);
+    geometry::trigoset();
+    catalogue::gcmtreadex1(1, 5);
+    const std::string& path = catalogue_path(dek);
+    console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + path + "\n");
+    catalogue::gcmtreadex1(1, 0);
+}
+
+void write_store(benchmark::State& state, bool dek, int32_t command) {
+    fill_store(dek);
+    if (catalogue::gcmt.nevents != kEvents) {
+        state.SkipWithError("the store is not full");
+        return;
+    }
+    const fs::path out = fs::current_path() / "writer_bench_out.txt";
+    const std::string answers = std::to_string(command) + "\n" + out.string() + "\ny\n99\n";
+    long long events = 0, allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(out);
+        sink.clear();
+        console::attach_input_text(5, answers);
+        state.ResumeTiming();
+        const long long before = g_allocations.load();
+        catalogue::gcmtwrite1(1, 0);
+        allocations += g_allocations.load() - before;
+        events += catalogue::gcmt.nevents;
+        if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
+    }
+    state.SetItemsProcessed(events);
+    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
+    fs::remove(out);
+    console::reset_units();
+}
+
+void BM_WriteNdkRecords(benchmark::State& s) { write_store(s, false, 1001); }
+void BM_WriteNdkTable(benchmark::State& s) { write_store(s, false, 2001); }
+void BM_WriteDekRecords(benchmark::State& s) { write_store(s, true, 1000); }
+void BM_WriteDekTable(benchmark::State& s) { write_store(s, true, 2000); }
+
+}  // namespace
+
+BENCHMARK(BM_WriteNdkRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteNdkTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDekRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDekTable)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
