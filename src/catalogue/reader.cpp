@@ -60,7 +60,7 @@ void show_help() {
     console::put(out, "(3(1x,a))", "DEK & NDK FORMATS AS DESCRIBED AT:");
     console::put(out, "(3(1x,a))", "    https://www.globalcmt.org/CMTfiles.html");
     console::put(out, "(3(1x,a))", "Other help:");
-    console::put(out, "(3(1x,a))", "    kovgcmt@users.noreply.invalid");
+    console::put(out, "(3(1x,a))", "    the kovgcmt developers' issue tracker");
     console::put(out, "(3(1x,a))", equals43);
 }
 

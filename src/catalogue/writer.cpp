@@ -119,7 +119,7 @@ void show_help() {
     console::say("GLOBAL CMT DATA FORMAT ARE DESCRIBED AT:");
     console::say("    https://www.globalcmt.org/CMTfiles.html");
     console::say("Other help:");
-    console::say("    kovgcmt@users.noreply.invalid");
+    console::say("    the kovgcmt developers' issue tracker");
     console::say(equals43);
 }
 
