@@ -126,13 +126,14 @@ namespace {
 
 bool write_record(int32_t unit, int32_t i, std::string& line, int32_t nlines,
                   void (*build)(int32_t, int32_t, std::string&)) {
+    // The lines of one event are built in one buffer and written at once.
+    line.clear();
     for (int32_t l = 1; l <= nlines; ++l) {
-        line.clear();
         build(l, i, line);
-        console::write_line(unit, line);
-        if (console::unit_failed(unit)) return false;
+        line += '\n';
     }
-    return true;
+    console::write_lines(unit, line);
+    return !console::unit_failed(unit);
 }
 
 }  // namespace

@@ -175,23 +175,33 @@ std::string unit_file_name(int32_t unit) {
     return u->path;
 }
 
-void write_line(int32_t unit, std::string_view line) {
-    Unit* u = unit_of(unit);
-    if (!u) return;
-    switch (u->kind) {
+namespace {
+// The program is single-threaded: the stream locks are not needed.
+void write_bytes(Unit& u, std::string_view text, bool line_feed) {
+    switch (u.kind) {
     case Unit::Kind::std_out:
     case Unit::Kind::file_out:
-        if (std::fwrite(line.data(), 1, line.size(), u->fp) != line.size() || std::fputc('\n', u->fp) == EOF)
-            u->failed = true;
+        if (::fwrite_unlocked(text.data(), 1, text.size(), u.fp) != text.size() ||
+            (line_feed && ::fputc_unlocked('\n', u.fp) == EOF))
+            u.failed = true;
         break;
     case Unit::Kind::string_out:
-        u->sink->append(line);
-        u->sink->push_back('\n');
+        u.sink->append(text);
+        if (line_feed) u.sink->push_back('\n');
         break;
     default:
-        u->failed = true;
+        u.failed = true;
         break;
     }
+}
+}  // namespace
+
+void write_line(int32_t unit, std::string_view line) {
+    if (Unit* u = unit_of(unit)) write_bytes(*u, line, true);
+}
+
+void write_lines(int32_t unit, std::string_view text) {
+    if (Unit* u = unit_of(unit)) write_bytes(*u, text, false);
 }
 
 bool unit_failed(int32_t unit) {

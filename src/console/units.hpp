@@ -30,6 +30,9 @@ std::string unit_file_name(int32_t unit);
 
 // Writes one line and its line feed.
 void write_line(int32_t unit, std::string_view line);
+// Writes text that holds whole lines, each ended by its line feed (a record
+// of several lines built in one buffer).
+void write_lines(int32_t unit, std::string_view text);
 // Whether a write, flush or close on the unit has failed since it was opened.
 bool unit_failed(int32_t unit);
 // Flushes a unit; false when the data could not be written.
