@@ -41,6 +41,12 @@ if [ -f "$dir/$name.files" ]; then
   while read -r f; do
     [ -z "$f" ] && continue
     if ! diff -u "$dir/$name.out.d/$f" "$f" > fdiff.txt; then echo "file $f differs:"; head -40 fdiff.txt; exit 1; fi
+    # A PostScript file must render without error.
+    if [[ "$f" == *.ps ]]; then
+      if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" > gs.txt 2>&1 || grep -q Error gs.txt; then
+        echo "Ghostscript could not render $f:"; head -20 gs.txt; exit 1
+      fi
+    fi
   done < "$dir/$name.files"
 fi
 echo "session $name: ok"
