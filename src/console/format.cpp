@@ -43,12 +43,18 @@ bool all_zero_digits(std::string_view s) {
     return true;
 }
 
-// The digits of a non-negative finite value rounded to d decimals, as
-// "%.*f" writes them: the exact binary value rounded half to even, computed
-// in integers. Returns their number, or -1 when the value is too large for
-// this path.
-int fixed_digits(double mag, int d, char* buf) {
-    if (d > 18 || !(mag < 1e18)) return -1;
+// A non-negative finite value rounded to d decimals as "%.*f" rounds it:
+// the exact binary value rounded half to even, computed in integers; ip is
+// the integer part, fp the d decimals as an integer. False when the value is
+// too large for this path.
+constexpr uint64_t kPow10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                               10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                               100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                               100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                               100000000000000000ULL, 1000000000000000000ULL};
+
+bool fixed_parts(double mag, int d, uint64_t& ip, uint64_t& fp) {
+    if (d > 18 || !(mag < 1e18)) return false;
     // mag = m * 2**e exactly, from the bits of the double.
     const uint64_t bits = std::bit_cast<uint64_t>(mag);
     const int biased = static_cast<int>(bits >> 52);
@@ -60,11 +66,6 @@ int fixed_digits(double mag, int d, char* buf) {
         m |= 1ULL << 52;
         e = biased - 1075;
     }
-    static constexpr uint64_t kPow10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
-                                          10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
-                                          100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-                                          100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-                                          100000000000000000ULL, 1000000000000000000ULL};
     using u128 = unsigned __int128;
     u128 r = 0;
     if (m != 0) {
@@ -84,7 +85,7 @@ int fixed_digits(double mag, int d, char* buf) {
         const uint64_t half = 1ULL << (k - 1);
         r = q + ((rem > half || (rem == half && (q & 1) != 0)) ? 1 : 0);
     } else if (e >= 0) {
-        if (e > 10) return -1;
+        if (e > 10) return false;
         r = (static_cast<u128>(m) << e) * kPow10[d];
     } else {
         const u128 n = static_cast<u128>(m) * kPow10[d];  // below 2**113
@@ -100,29 +101,24 @@ int fixed_digits(double mag, int d, char* buf) {
         }
     }
     // Integer part and d decimals.
-    uint64_t ip = 0, fp = 0;
     if (r < (static_cast<u128>(1) << 64)) {
+        // Constant divisors for the usual decimals let the compiler multiply.
         const auto r64 = static_cast<uint64_t>(r);
-        ip = r64 / kPow10[d];
-        fp = r64 % kPow10[d];
+        switch (d) {
+#define KOV_DIV_CASE(n) \
+    case n: ip = r64 / kPow10[n]; fp = r64 % kPow10[n]; break;
+            KOV_DIV_CASE(0) KOV_DIV_CASE(1) KOV_DIV_CASE(2) KOV_DIV_CASE(3) KOV_DIV_CASE(4)
+            KOV_DIV_CASE(5) KOV_DIV_CASE(6)
+#undef KOV_DIV_CASE
+        default: ip = r64 / kPow10[d]; fp = r64 % kPow10[d]; break;
+        }
     } else {
         ip = static_cast<uint64_t>(r / kPow10[d]);  // below 1e18: fits
         fp = static_cast<uint64_t>(r % kPow10[d]);
     }
-    char* p = std::to_chars(buf, buf + 24, ip).ptr;
-    if (d > 0) {
-        *p++ = '.';
-        // The decimals with their leading zeros: the digits of 10**d + fp
-        // without the leading 1.
-        char frac[24];
-        char* fe = std::to_chars(frac, frac + sizeof frac, kPow10[d] + fp).ptr;
-        std::memcpy(p, frac + 1, static_cast<std::size_t>(fe - frac - 1));
-        p += fe - frac - 1;
-    }
-    const int len = static_cast<int>(p - buf);
-    buf[len] = '\0';
-    return len;
+    return true;
 }
+
 
 }  // namespace
 
@@ -167,16 +163,48 @@ void put_f(std::string& out, double value, int w, int d) {
         return;
     }
     if (d < 0) d = 0;
+    uint64_t ip = 0, fp = 0;
+    if (fixed_parts(std::fabs(value), d, ip, fp)) {
+        // Written from the right into the field: decimals, point, integer
+        // digits, sign, blanks.
+        int nint = 1;
+        for (uint64_t t = ip; t >= 10; t /= 10) ++nint;
+        const bool neg = std::signbit(value) && (ip != 0 || fp != 0);
+        int need = nint + 1 + d + (neg ? 1 : 0);
+        // The 0 before the point of a value below 1 is kept only when it fits.
+        const bool drop_zero = need > w && d > 0 && ip == 0;
+        if (drop_zero) --need;
+        if (need > w) {
+            stars(out, w);
+            return;
+        }
+        const std::size_t pos = out.size();
+        out.resize(pos + static_cast<std::size_t>(w));
+        char* const start = out.data() + pos;
+        char* p = start + w;
+        for (int k = 0; k < d; ++k) {
+            *--p = static_cast<char>('0' + fp % 10);
+            fp /= 10;
+        }
+        *--p = '.';
+        if (!drop_zero) {
+            do {
+                *--p = static_cast<char>('0' + ip % 10);
+                ip /= 10;
+            } while (ip != 0);
+        }
+        if (neg) *--p = '-';
+        std::memset(start, ' ', static_cast<std::size_t>(p - start));
+        return;
+    }
     char buf[400];
-    int len = fixed_digits(std::fabs(value), d, buf);
-    if (len < 0) len = std::snprintf(buf, sizeof buf - 1, "%.*f", d, std::fabs(value));
+    int len = std::snprintf(buf, sizeof buf - 1, "%.*f", d, std::fabs(value));
     std::string_view s(buf, static_cast<std::size_t>(len));
     const bool neg = std::signbit(value) && !all_zero_digits(s);
     if (d == 0) {
         buf[len] = '.';  // Fw.0 writes the rounded whole number and the point
         s = std::string_view(buf, static_cast<std::size_t>(len + 1));
     }
-    // The 0 before the point of a value below 1 is kept only when it fits.
     const bool optional_zero = d > 0 && s.size() > 1 && s[0] == '0' && s[1] == '.';
     if (optional_zero && static_cast<int>(s.size()) + (neg ? 1 : 0) > w) s.remove_prefix(1);
     put_signed_field(out, neg, s, w);
@@ -434,6 +462,7 @@ Format::Format(std::string_view spec) {
             --depth;
         }
     }
+    expand_line();
 }
 
 namespace {
@@ -475,92 +504,78 @@ void put_field(std::string& out, const Format::Item& it, const FArg& a, bool quo
     }
 }
 
-// Walks the items of one line; groups are repeated by recursion, so nothing
-// is allocated. walk() returns false once the values have run out or a '/'
-// ends the line.
-class LineBuilder {
-public:
-    LineBuilder(std::string& out, std::span<const FArg> args, bool table, char separator)
-        : out_(out), args_(args), table_(table), separator_(separator) {}
+}  // namespace
 
-    bool walk(const std::vector<Format::Item>& items, std::size_t first, std::size_t last) {
-        using Op = Format::Op;
-        for (std::size_t k = first; k < last; ++k) {
-            const Format::Item& it = items[k];
+// The fields of the first line, groups expanded once, so that appending a
+// line is a plain loop that allocates nothing.
+void Format::expand_line() {
+    std::string lead;
+    std::size_t lit_end = 0;
+    int pending = 0;
+    bool stop = false;
+    auto walk = [&](auto&& self, std::size_t first, std::size_t last) -> void {
+        for (std::size_t k = first; k < last && !stop; ++k) {
+            const Item& it = items_[k];
             switch (it.op) {
             case Op::GroupBegin: {
                 const auto end = static_cast<std::size_t>(it.match);
-                for (int r = 0; r < it.repeat; ++r)
-                    if (!walk(items, k + 1, end)) return false;
+                for (int r = 0; r < it.repeat && !stop; ++r) self(self, k + 1, end);
                 k = end;
                 break;
             }
             case Op::GroupEnd: break;
-            case Op::Slash: return false;
-            case Op::X: pending_ += static_cast<std::size_t>(it.w); break;
+            case Op::Slash: stop = true; break;
+            case Op::X: pending += it.w; break;
             case Op::Lit:
-                out_.append(pending_, ' ');
-                pending_ = 0;
-                out_ += it.lit;
+                lead.append(static_cast<std::size_t>(pending), ' ');
+                pending = 0;
+                lead += it.lit;
+                lit_end = lead.size();
                 break;
-            default:
-                if (next_ >= args_.size()) return false;
-                out_.append(pending_, ' ');
-                pending_ = 0;
-                if (table_ && fields_ > 0) out_ += separator_;
-                ++fields_;
-                put_field(out_, it, args_[next_++], table_);
+            default: {
+                Field f;
+                f.item = it;
+                lead.append(static_cast<std::size_t>(pending), ' ');
+                pending = 0;
+                f.lead = lead;
+                f.lit_end = lit_end;
+                lead.clear();
+                lit_end = 0;
+                line_fields_.push_back(std::move(f));
                 break;
             }
+            }
         }
-        return true;
-    }
-
-private:
-    std::string& out_;
-    std::span<const FArg> args_;
-    bool table_;
-    char separator_;
-    std::size_t next_ = 0;
-    std::size_t pending_ = 0;
-    int fields_ = 0;
-};
-
-int count_range(const std::vector<Format::Item>& items, std::size_t first, std::size_t last) {
-    using Op = Format::Op;
-    int n = 0;
-    for (std::size_t k = first; k < last; ++k) {
-        const Format::Item& it = items[k];
-        switch (it.op) {
-        case Op::GroupBegin: {
-            const auto end = static_cast<std::size_t>(it.match);
-            n += it.repeat * count_range(items, k + 1, end);
-            k = end;
-            break;
-        }
-        case Op::GroupEnd:
-        case Op::Slash:
-        case Op::X:
-        case Op::Lit: break;
-        default: ++n; break;
-        }
-    }
-    return n;
+    };
+    walk(walk, 0, items_.size());
+    line_tail_ = lead.substr(0, lit_end);  // blanks of a trailing nX are never written
 }
 
-}  // namespace
-
 void Format::append(std::string& out, std::span<const FArg> args) const {
-    LineBuilder b(out, args, false, ' ');
-    b.walk(items_, 0, items_.size());
+    const std::size_t n = std::min(args.size(), line_fields_.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const Field& f = line_fields_[k];
+        if (!f.lead.empty()) out += f.lead;
+        put_field(out, f.item, args[k], false);
+    }
+    // The literals up to the first field without a value are written.
+    if (n == line_fields_.size()) out += line_tail_;
+    else out.append(line_fields_[n].lead, 0, line_fields_[n].lit_end);
 }
 
 void Format::append_table(std::string& out, std::span<const FArg> args, char separator) const {
-    LineBuilder b(out, args, true, separator);
-    b.walk(items_, 0, items_.size());
+    const std::size_t n = std::min(args.size(), line_fields_.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const Field& f = line_fields_[k];
+        if (!f.lead.empty()) out += f.lead;
+        if (k > 0) out += separator;
+        put_field(out, f.item, args[k], true);
+    }
+    if (n == line_fields_.size()) out += line_tail_;
+    else out.append(line_fields_[n].lead, 0, line_fields_[n].lit_end);
 }
 
-int Format::count_fields() const { return count_range(items_, 0, items_.size()); }
+int Format::count_fields() const { return static_cast<int>(line_fields_.size()); }
 
 void Format::write(std::vector<std::string>& lines, std::span<const FArg> args) const {
     std::string cur;

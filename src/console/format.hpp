@@ -97,8 +97,20 @@ public:
     int count_fields() const;
 
 private:
+    // One line of the layout with its groups expanded: each value field
+    // with the blanks and literal text that stand before it.
+    struct Field {
+        Item item;
+        int blanks = 0;         // nX before the field (after the literal)
+        std::string lead;       // blanks and literals written before the field
+        std::size_t lit_end = 0; // end of its last literal (what is written when no value follows)
+    };
+
     std::vector<Item> items_;
     int reversion_ = 0;  // item index where a format reversion restarts
+    std::vector<Field> line_fields_;
+    std::string line_tail_;  // literals after the last field (written when all fields were)
+    void expand_line();
 };
 
 // Formats values into a single line.

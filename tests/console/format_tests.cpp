@@ -175,3 +175,29 @@ TEST(FormatLayer, FixedFormMatchesCorrectRounding) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-line append writes what a formatted write's first line holds.
+TEST(FormatLayer, AppendMatchesTheFirstLine) {
+    struct Row {
+        const char* layout;
+        int nargs;
+    };
+    const Row rows[] = {{"1X,A3,2X,'x=',I3,2X", 2}, {"1X,A3,2X,'x=',I3,2X", 1}, {"2(1X,I2,'|'),3X", 2},
+                        {"2(1X,I2,'|'),3X", 1},      {"I3/I3", 2},               {"'a',3X,'b',2X", 0}};
+    const console::FArg text_first[] = {"ab", 7};
+    const console::FArg numbers[] = {7, 8};
+    for (const auto& r : rows) {
+        const console::Format f(r.layout);
+        const console::FArg* a = std::string_view(r.layout).find('A') != std::string_view::npos ? text_first : numbers;
+        const std::span<const console::FArg> s(a, static_cast<std::size_t>(r.nargs));
+        std::vector<std::string> lines;
+        f.write(lines, s);
+        std::string appended;
+        f.append(appended, s);
+        EXPECT_EQ(appended, lines.front()) << r.layout << " with " << r.nargs;
+    }
+}
+
+}  // namespace

@@ -110,7 +110,9 @@ TEST_F(ColourTable, NumberOfColoursIsHeldToItsRange) {
         EXPECT_EQ(n, c.stored) << c.given;
         EXPECT_EQ(plt2.colornb, c.stored) << c.given;
         EXPECT_EQ(plt2.icolorplot, c.stored == 1 ? 0 : 1) << c.given;
-        if (!c.box.empty()) EXPECT_TRUE(has_lines(out, c.box)) << c.given << "\n" << out;
+        if (!c.box.empty()) {
+            EXPECT_TRUE(has_lines(out, c.box)) << c.given << "\n" << out;
+        }
     }
 }
 

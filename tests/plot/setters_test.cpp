@@ -254,11 +254,17 @@ TEST_F(Setters, LineWidthModes) {
         float width = c.inter == 1 ? 0.5f : 99.0f;
         slinewidth(width, c.inter);
         EXPECT_EQ(driver_entries(), c.sent) << c.label;
-        if (!c.sent.empty()) EXPECT_FLOAT_EQ(driver_log[0].r, c.sent_value) << c.label;
+        if (!c.sent.empty()) {
+            EXPECT_FLOAT_EQ(driver_log[0].r, c.sent_value) << c.label;
+        }
         EXPECT_FLOAT_EQ(width, c.given_back) << c.label;
         EXPECT_FLOAT_EQ(plt2.linewidth, c.stored) << c.label;
-        if (c.silent) EXPECT_EQ(out, "") << c.label;
-        if (!c.box.empty()) EXPECT_TRUE(has_lines(out, c.box)) << c.label << "\n" << out;
+        if (c.silent) {
+            EXPECT_EQ(out, "") << c.label;
+        }
+        if (!c.box.empty()) {
+            EXPECT_TRUE(has_lines(out, c.box)) << c.label << "\n" << out;
+        }
     }
 }
 
