@@ -131,7 +131,7 @@ std::string format_line(std::string_view spec, const Args&... args) {
 // ---------------------------------------------------------------------------
 // Fixed-column reading.
 
-// One destination of a formatted read.
+// One destination of a read (fixed columns or free format).
 struct RArg {
     enum class Kind : uint8_t { integer, real, text };
     Kind kind;

@@ -17,24 +17,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/format.hpp"
 #include "console/text.hpp"
 #include "console/units.hpp"
 
 namespace console {
 
-struct FreeTarget {
-    enum class Kind : uint8_t { integer, real, text };
-    Kind kind;
-    int32_t* i = nullptr;
-    float* r = nullptr;
-    TextRef s{nullptr, 0};
-
-    FreeTarget(int32_t& v) : kind(Kind::integer), i(&v) {}
-    FreeTarget(float& v) : kind(Kind::real), r(&v) {}
-    FreeTarget(TextRef v) : kind(Kind::text), s(v) {}
-    template <std::size_t N>
-    FreeTarget(Text<N>& v) : kind(Kind::text), s(v.ref()) {}
-};
+// A destination of a free-format read: the same as of a fixed-column read.
+using FreeTarget = RArg;
 
 // ok: every item read (or a slash ended the reading); eof: the lines ended
 // before every item had a value; error: a value did not convert (the items

@@ -128,6 +128,16 @@ bool read_default_answer(const RoutineId& id, std::string_view question, std::st
     return false;
 }
 
+// The interval check of the integer prompts: false after the interval box.
+bool inside_or_box(const RoutineId& id, std::string_view question, int32_t value, int32_t min, int32_t max) {
+    if (value >= min && value <= max) return true;
+    errorhead(id);
+    put(out(), "1X,A,1X,I12", std::string(trimmed(question)) + " =", value);
+    write_line(out(), int_interval("outside [", min, max));
+    errortail00();
+    return false;
+}
+
 // Integer prompts with a default (interval optional).
 void integer_with_default(const RoutineId& id, int32_t& value, std::string_view question, const int32_t& def,
                           const int32_t* min, const int32_t* max) {
@@ -146,13 +156,7 @@ void integer_with_default(const RoutineId& id, int32_t& value, std::string_view 
             read_error_box(id, question);
             continue;
         }
-        if (min && (value < *min || value > *max)) {
-            errorhead(id);
-            put(out(), "1X,A,1X,I12", std::string(trimmed(question)) + " =", value);
-            write_line(out(), int_interval("outside [", *min, *max));
-            errortail00();
-            continue;
-        }
+        if (min && !inside_or_box(id, question, value, *min, *max)) continue;
         break;
     }
     echo_int(value);
@@ -175,21 +179,15 @@ void integer_free(const RoutineId& id, int32_t& value, std::string_view question
             read_error_box(id, question);
             continue;
         }
-        if (min && (value < *min || value > *max)) {
-            errorhead(id);
-            put(out(), "1X,A,1X,I12", std::string(trimmed(question)) + " =", value);
-            write_line(out(), int_interval("outside [", *min, *max));
-            errortail00();
-            continue;
-        }
+        if (min && !inside_or_box(id, question, value, *min, *max)) continue;
         break;
     }
     echo_int(value);
     dots();
 }
 
-// The yes/no prompt on given units; `all_levels` and the dots rule of the
-// stop-or-resume questions.
+// The yes/no prompt; `two` marks the prompt on given units of the
+// stop-or-resume questions (every line at every level, dots once).
 void logical_prompt(const RoutineId& id, bool& value, std::string_view question, const bool& def, int32_t inunit,
                     int32_t outunit, bool two) {
     const std::string deftext = def ? "Yes" : "No ";
