@@ -83,6 +83,27 @@ std::size_t destinations(int32_t datatype, int32_t line_no, int32_t s, std::vect
     gcmtblk& g = gcmt;
     d.clear();
     auto add = [&](RArg a) { d.push_back(a); };
+    // The six moment-tensor components with their errors.
+    auto moment_tensor = [&] {
+        for (int j = 1; j <= 6; ++j) {
+            add(RArg(g.tmomt(j, s)));
+            add(RArg(g.tmomte(j, s)));
+        }
+    };
+    // The three principal axes, the scalar moment and the two nodal planes.
+    auto axes_and_planes = [&] {
+        for (int k = 1; k <= 3; ++k) {
+            add(RArg(g.tmval(s, k)));
+            add(RArg(g.tmvecpl(s, k)));
+            add(RArg(g.tmvecaz(s, k)));
+        }
+        add(RArg(g.tmt0(s)));
+        for (int k = 1; k <= 2; ++k) {
+            add(RArg(g.azd0(s, k)));
+            add(RArg(g.dipd0(s, k)));
+            add(RArg(g.rakd0(s, k)));
+        }
+    };
     if (datatype == datatype_dek) {
         switch (line_no) {
         case 1:
@@ -99,23 +120,10 @@ std::size_t destinations(int32_t datatype, int32_t line_no, int32_t s, std::vect
             break;
         case 3:
             for (RArg a : {RArg(g.mtrttypc(s)), RArg(g.rmtrtdur(s)), RArg(g.cdeptyp(s)), RArg(g.iexmomt(s))}) add(a);
-            for (int j = 1; j <= 6; ++j) {
-                add(RArg(g.tmomt(j, s)));
-                add(RArg(g.tmomte(j, s)));
-            }
+            moment_tensor();
             break;
         default:
-            for (int k = 1; k <= 3; ++k) {
-                add(RArg(g.tmval(s, k)));
-                add(RArg(g.tmvecpl(s, k)));
-                add(RArg(g.tmvecaz(s, k)));
-            }
-            add(RArg(g.tmt0(s)));
-            for (int k = 1; k <= 2; ++k) {
-                add(RArg(g.azd0(s, k)));
-                add(RArg(g.dipd0(s, k)));
-                add(RArg(g.rakd0(s, k)));
-            }
+            axes_and_planes();
             break;
         }
         return d.size();
@@ -141,24 +149,11 @@ std::size_t destinations(int32_t datatype, int32_t line_no, int32_t s, std::vect
         break;
     case 4:
         add(RArg(g.iexmomt(s)));
-        for (int j = 1; j <= 6; ++j) {
-            add(RArg(g.tmomt(j, s)));
-            add(RArg(g.tmomte(j, s)));
-        }
+        moment_tensor();
         break;
     default:
         add(RArg(g.cvers(s)));
-        for (int k = 1; k <= 3; ++k) {
-            add(RArg(g.tmval(s, k)));
-            add(RArg(g.tmvecpl(s, k)));
-            add(RArg(g.tmvecaz(s, k)));
-        }
-        add(RArg(g.tmt0(s)));
-        for (int k = 1; k <= 2; ++k) {
-            add(RArg(g.azd0(s, k)));
-            add(RArg(g.dipd0(s, k)));
-            add(RArg(g.rakd0(s, k)));
-        }
+        axes_and_planes();
         break;
     }
     return d.size();
