@@ -40,9 +40,17 @@ bool choose_file(int32_t unit, FileStatus status, std::string& full_name) {
     }
     console::flush_unit(kConsole);
     std::string line;
-    if (console::read_line(kKeyboard, line) != console::ReadStatus::ok) {
-        // The first failed read closes the dialog like a cancel; the next
-        // attempt finds the keyboard gone and ends the run, never re-asking.
+    const console::ReadStatus status_read = console::read_line(kKeyboard, line);
+    if (status_read == console::ReadStatus::eof) {
+        // The keyboard has ended at the file-name question: one line says
+        // so and the run ends, with no retry box before it.
+        g_failed_reads = 0;
+        console::note_keyboard_end();
+        throw console::EndOfInput{};
+    }
+    if (status_read != console::ReadStatus::ok) {
+        // A failed read closes the dialog like a cancel; a second one in a
+        // row ends the run, never re-asking.
         if (++g_failed_reads >= 2) {
             g_failed_reads = 0;
             console::note_keyboard_end();

@@ -390,7 +390,9 @@ TEST_F(FilesTest, EndOfKeyboardAtTheChooserEndsTheRun) {
     start_table();
     attach_input_text(5, "");
     EXPECT_THROW(opefin(1, "cmt ndk input", 0), EndOfInput);
-    EXPECT_EQ(count_lines(" ===> RETRYING"), 1);
+    // One line says that the input has ended; no retry box comes before it.
+    EXPECT_EQ(count_lines(" ===> RETRYING"), 0);
+    EXPECT_FALSE(has_line(" COULD NOT OPEN cmt ndk input FILE"));
     EXPECT_EQ(count_lines(" Choose cmt ndk input file name"), 1);
     EXPECT_EQ(count_lines(" ===> END OF STANDARD INPUT: ENDING THE RUN"), 1);
     EXPECT_FALSE(fio.iopin(1));
