@@ -270,3 +270,88 @@ TEST_F(CatalogueTest, DefaultTriangleIsClockwise) {
     EXPECT_TRUE(catalogue::inside_polygon(10, 10));
     EXPECT_FALSE(catalogue::inside_polygon(-157, -22));
 }
+
+// The event step on hand-made events: the quality limits are inclusive, the
+// quality numbers are computed only for events that passed the position and
+// rake tests, and a coordinate that is not a number passes the bounds and the
+// polygon but becomes no extreme, while a rake that is not a number lies in
+// no interval.
+TEST_F(CatalogueTest, EventStepLimitsAndNotANumber) {
+    auto place = [](float lat, float lon, float dep) {
+        gcmt.rlat(1) = lat;
+        gcmt.rlong(1) = lon;
+        gcmt.depth(1) = dep;
+        gcmt.rakd0(1, 1) = 90, gcmt.rakd0(1, 2) = 90;
+        // (T, N, P) = (1, 0.2, -0.5): fclvd = -0.2; one free component of
+        // error 0.15 on a unit tensor: erelm = 0.15, nmfree = 1.
+        gcmt.tmval(1, 1) = 1.0f, gcmt.tmval(1, 2) = 0.2f, gcmt.tmval(1, 3) = -0.5f;
+        for (int k = 1; k <= 6; ++k) gcmt.tmomt(k, 1) = gcmt.tmomte(k, 1) = 0.0f;
+        gcmt.tmomt(1, 1) = 1.0f;
+        gcmt.tmomte(1, 1) = 0.15f;
+    };
+    auto step = [](catalogue::ReadTally& t) {
+        const int32_t before = t.islot;
+        catalogue::event_step(t, false, false);
+        return t.islot == before + 1;  // retained
+    };
+    catalogue::ReadTally tally;
+    tally.start();
+    seistest.testgen = true;
+    seistest.testfroh = true;
+    seistest.fclvdmax = 0.2f, seistest.erelmax = 0.15f, seistest.nfreemin = 1;
+    place(10, 20, 30);
+    EXPECT_TRUE(step(tally));  // every quality number on its limit
+    EXPECT_EQ(gcmt.fclvd(1), -0.2f);
+    EXPECT_EQ(gcmt.erelm(1), 0.15f);
+    EXPECT_EQ(gcmt.nmfree(1), 1);
+    struct Limit {
+        float fclvdmax, erelmax;
+        int32_t nfreemin;
+    } beyond[] = {{std::nextafter(0.2f, 0.0f), 0.15f, 1}, {0.2f, std::nextafter(0.15f, 0.0f), 1}, {0.2f, 0.15f, 2}};
+    for (const Limit& l : beyond) {
+        seistest.fclvdmax = l.fclvdmax, seistest.erelmax = l.erelmax, seistest.nfreemin = l.nfreemin;
+        tally.start();
+        place(10, 20, 30);
+        EXPECT_FALSE(step(tally));
+        EXPECT_EQ(tally.ievent, 2);
+        EXPECT_EQ(tally.keptmax(1), -10000.0f);
+        EXPECT_EQ(tally.readmax(1), 10.0f);
+    }
+
+    // Rejected by the latitude test: no quality numbers computed.
+    seistest.testlat = true;
+    seistest.latmin = 0, seistest.latmax = 5;
+    tally.start();
+    place(10, 20, 30);
+    gcmt.fclvd(1) = 123.0f, gcmt.erelm(1) = 456.0f, gcmt.nmfree(1) = -1;
+    EXPECT_FALSE(step(tally));
+    EXPECT_EQ(gcmt.fclvd(1), 123.0f);
+    EXPECT_EQ(gcmt.erelm(1), 456.0f);
+    EXPECT_EQ(gcmt.nmfree(1), -1);
+
+    // Not a number: through the bounds and the polygon, never an extreme.
+    const float nan = std::nanf("");
+    seistest.testfroh = false;
+    seistest.testlon = seistest.testdep = seistest.testpoly = true;
+    seistest.polygc = false;
+    int32_t ierr = -1;
+    catalogue::spolygontst(ierr);  // the default triangle, clockwise: nothing inside
+    tally.start();
+    place(nan, nan, nan);
+    EXPECT_TRUE(step(tally));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(tally.readmax(k), -10000.0f) << k;
+        EXPECT_EQ(tally.readmin(k), 10000.0f) << k;
+        EXPECT_EQ(tally.keptmin(k), 10000.0f) << k;
+    }
+    // A rake that is not a number lies in no interval, [-180, 180] included.
+    seistest.testlat = seistest.testlon = seistest.testdep = seistest.testpoly = false;
+    seistest.testrake(1) = true;
+    place(0, 0, 0);
+    gcmt.rakd0(1, 1) = nan, gcmt.rakd0(1, 2) = nan;
+    EXPECT_FALSE(catalogue::passes_position_tests(1));
+    gcmt.rakd0(1, 2) = 180.0f;
+    EXPECT_TRUE(catalogue::passes_position_tests(1));
+    seistest.rakeboth = true;
+    EXPECT_FALSE(catalogue::passes_position_tests(1));
+}

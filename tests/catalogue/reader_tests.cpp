@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "catalogue/extraction.hpp"
+#include "catalogue/polygon.hpp"
 #include "catalogue/records.hpp"
 #include "catalogue_fixture.hpp"
 
@@ -491,4 +492,92 @@ TEST_F(CatalogueTest, StoreStopsAtCapacity) {
     EXPECT_EQ(gcmt.nevents, 40000);
     EXPECT_EQ(gcmtread.nread, 40000);
     EXPECT_TRUE(has_line(" data may not have been fully read"));
+}
+
+// The whole summary with every test on, laid out row by row from the
+// formats: a blank, bars, three fields of 10 columns. Of the two events the
+// first (111.72 E, 10.80 S, 34 km, rakes -98 and -84) lies in the box and
+// passes; the second (113.12 W) does not.
+TEST_F(CatalogueTest, SummaryLayoutWithEveryTest) {
+    seistest.testgen = true;
+    seistest.testpoly = true;
+    seistest.polygc = false;
+    seistest.nvrtx = 4;
+    const float box[4][2] = {{100, -20}, {120, -20}, {120, 0}, {100, 0}};  // counter-clockwise
+    for (int k = 1; k <= 4; ++k) {
+        seistest.vrtxlong(k) = box[k - 1][0];
+        seistest.vrtxlat(k) = box[k - 1][1];
+    }
+    int32_t ierr = -1;
+    catalogue::spolygontst(ierr);
+    ASSERT_EQ(ierr, 0);
+    seistest.testlat = seistest.testlon = seistest.testdep = true;
+    seistest.latmin = -30, seistest.latmax = 30;
+    seistest.depmin = 0, seistest.depmax = 50;
+    for (int k = 1; k <= 3; ++k) seistest.testrake(k) = true;
+    seistest.rakeint(1, 1) = -180, seistest.rakeint(2, 1) = -90;
+    seistest.rakeint(1, 2) = -90, seistest.rakeint(2, 2) = -80;
+    seistest.rakeint(1, 3) = 0, seistest.rakeint(2, 3) = 10;
+    seistest.testfroh = true;
+    seistest.fclvdmax = 0.5f, seistest.erelmax = 0.5f;  // event 1: 0.234 and 0.410
+    const std::string name = "two_events_1982_2011.ndk";
+    ASSERT_TRUE(read_file(data_path("samples/" + name), false));
+    const std::string rule = " -------------------------------------------\n";
+    const std::string expected = rule +
+                                 " Input file: " + name + std::string(40 - name.size(), ' ') + "\n"
+                                 " Could store up to :  40000 data\n"
+                                 " Data type ID      =      2\n" +
+                                 rule +
+                                 " |   Test on: |       Mini |       Maxi |\n" +
+                                 rule +
+                                 " |    Polygon |          1 |          4 |\n"
+                                 " |     Bounds |   straight |      lines |\n"
+                                 " |  Latitude  |    -30.000 |     30.000 |\n"
+                                 " |  Longitude |   -180.000 |    180.000 |\n"
+                                 " |  Depth     |      0.000 |     50.000 |\n"
+                                 " |  Rake test |     Planes |     1 OR 2 |\n"
+                                 " |  Rake int1 |   -180.000 |    -90.000 |\n"
+                                 " |  Rake int2 |    -90.000 |    -80.000 |\n"
+                                 " |  Rake int3 |      0.000 |     10.000 |\n"
+                                 " |    |fclvd| |      0.000 |      0.500 |\n"
+                                 " |       Erel |      0.000 |      0.500 |\n"
+                                 " |      Nfree |          6 |          6 |\n" +
+                                 rule +
+                                 " |  Parameter |       Read |   Retained |\n" +
+                                 rule +
+                                 " | Nb of data |          2 |          1 |\n"
+                                 " | Long  maxi |    111.720 |    111.720 |\n"
+                                 " | Long  mini |   -113.120 |    111.720 |\n"
+                                 " | Lat   maxi |     28.740 |    -10.800 |\n"
+                                 " | Lat   mini |    -10.800 |    -10.800 |\n"
+                                 " | Depth maxi |     34.000 |     34.000 |\n"
+                                 " | Depth mini |     10.000 |     34.000 |\n";
+    EXPECT_TRUE(contains(expected)) << out;
+    EXPECT_EQ(gcmt.nevents, 1);
+
+    // Great-circle sides and both planes.
+    seistest.polygc = true;
+    catalogue::spolygontst(ierr);
+    seistest.rakeboth = true;
+    seistest.testrake(2) = false;
+    ASSERT_TRUE(read_file(data_path("samples/" + name), false));
+    EXPECT_TRUE(has_line(" |     Bounds |      great |    circles |"));
+    EXPECT_TRUE(has_line(" |  Rake test |     Planes |    1 AND 2 |"));
+    EXPECT_EQ(gcmt.nevents, 0);  // rake -84 lies in no interval left on
+
+    // General switch on and every test off: the header row between its
+    // rules, then at once the counts table.
+    catalogue::setseistest6(5);
+    seistest.testgen = true;
+    ASSERT_TRUE(read_file(data_path("samples/" + name), false));
+    EXPECT_TRUE(contains(" Data type ID      =      2\n" + rule + " |   Test on: |       Mini |       Maxi |\n" + rule +
+                         rule + " |  Parameter |       Read |   Retained |\n"))
+        << out;
+
+    // General switch off: one line in place of the tests.
+    seistest.testgen = false;
+    ASSERT_TRUE(read_file(data_path("samples/" + name), false));
+    EXPECT_TRUE(contains(" Data type ID      =      2\n No test => retain all data\n" + rule +
+                         " |  Parameter |       Read |   Retained |\n"))
+        << out;
 }

@@ -240,3 +240,27 @@ TEST_F(SettingsTest, ReaderMenuReachesSettings) {
     EXPECT_TRUE(seistest.testgen);
     EXPECT_EQ(catalogue::gcmt.nevents, 77);
 }
+
+// Line 1 with the count alone: the side type is taken from the next line,
+// the rest of that line is skipped, and the vertices follow one line later.
+// A count of 0 or less reads no vertex and succeeds with that count.
+TEST_F(SettingsTest, PolygonFileLineOneRunsOn) {
+    const std::string f = polygon_file("count_alone.txt", "3\n1 99 99\n0 10\n10 10\n0 20\n");
+    ASSERT_TRUE(run_menu("252\n" + f + "\n99\n"));
+    EXPECT_EQ(seistest.nvrtx, 3);
+    EXPECT_TRUE(seistest.polygc);
+    EXPECT_EQ(seistest.vrtxlong(1), 0.0f);
+    EXPECT_EQ(seistest.vrtxlat(1), 10.0f);
+    EXPECT_EQ(seistest.vrtxlong(2), 10.0f);
+    EXPECT_EQ(seistest.vrtxlat(3), 20.0f);
+    EXPECT_FALSE(contains("FAILED"));
+
+    seistest.vrtxlong(1) = 7.0f;
+    const std::string neg = polygon_file("negative.txt", "-2 2\n");
+    ASSERT_TRUE(run_menu("252\n" + neg + "\n99\n"));
+    EXPECT_EQ(seistest.nvrtx, -2);
+    EXPECT_FALSE(seistest.polygc);
+    EXPECT_TRUE(has_line(" Actually read   :     -2 vertices"));
+    EXPECT_EQ(seistest.vrtxlong(1), 7.0f);  // vertices keep their values
+    EXPECT_FALSE(contains("FAILED"));
+}
