@@ -118,7 +118,13 @@ TEST_F(Lifecycle, NewpageFollowsTheAnswer) {
         newpage();
         EXPECT_EQ(driver_entries(), c.calls) << c.answer;
         EXPECT_TRUE(console::io.plot_open) << c.answer;
-        EXPECT_TRUE(printed("clear the window / add a page to the file ..0")) << c.answer;
+        EXPECT_TRUE(printed(" @ subroutine newpage               v6.1 2016-01-07\n @" + std::string(49, '=') + "\n"
+                            " IT IS SUGGESTED TO CLEAR THE PLOT\n You can:\n"
+                            " clear the window / add a page to the file ..0\n"
+                            " close the window / file and open a new one .1\n"
+                            " append to the current window / file ........2\n " +
+                            std::string(50, '@') + "\n"))
+            << c.answer;
         if (!c.calls.empty() && c.calls[0] == "intplend") {
             EXPECT_EQ(driver_log[1].text, std::string("Next_plot") + std::string(41, ' '));
             EXPECT_EQ(driver_log[1].i, 2);

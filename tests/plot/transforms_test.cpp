@@ -61,6 +61,60 @@ TEST_F(Transforms, WorkedExamplesOfTheMapSubplot) {
     EXPECT_FLOAT_EQ(lde, 0.567f);
 }
 
+// Values chosen so that another order of the single-precision sums (or a
+// multiplication by 1/det in place of the division) gives other bits. The
+// expected values were worked in Python with every operation rounded to
+// 32 bits.
+TEST_F(Transforms, SinglePrecisionOrderOfOperations) {
+    // x' = (o1 + m11 x) + m12 y: (1 + 1e8) - 1e8 is 0, where 1 + (1e8 - 1e8)
+    // would be 1.
+    plt1.isubplot = 5;
+    plt1.us0tode(1, 5) = 1.0f;
+    plt1.us0tode(2, 5) = 0.5f;
+    plt1.ustode(1, 1, 5) = 1e8f;
+    plt1.ustode(2, 1, 5) = 3.0f;
+    plt1.ustode(1, 2, 5) = -1e8f;
+    plt1.ustode(2, 2, 5) = 1e8f;
+    const float one = 1.0f;
+    float xo = -1, yo = -1;
+    us2de(&xo, &yo, &one, &one, 1);
+    EXPECT_EQ(xo, 0.0f);
+    EXPECT_EQ(yo, 1e8f);
+
+    // sus2de: d = cmtode us0tocm (each sum from 0), then the device origin
+    // added last: (1e8 - 1e8) + 1 = 1, where (1 + 1e8) - 1e8 would be 0.
+    plt1.cmtode(1, 1) = 1e8f;
+    plt1.cmtode(2, 1) = 0.0f;
+    plt1.cmtode(1, 2) = -1e8f;
+    plt1.cmtode(2, 2) = 2.0f;
+    plt1.cm0tode(1, 5) = 1.0f;
+    plt1.cm0tode(2, 5) = 0.25f;
+    plt1.us0tocm(1, 5) = 1.0f;
+    plt1.us0tocm(2, 5) = 1.0f;
+    plt1.ustocm(1, 1, 5) = 1.5f;
+    plt1.ustocm(2, 1, 5) = 0.0f;
+    plt1.ustocm(1, 2, 5) = 0.0f;
+    plt1.ustocm(2, 2, 5) = 2.5f;
+    sus2de();
+    EXPECT_EQ(plt1.us0tode(1, 5), 1.0f);
+    EXPECT_EQ(plt1.us0tode(2, 5), 2.25f);
+    EXPECT_EQ(plt1.ustode(1, 1, 5), 1.5e8f);
+    EXPECT_EQ(plt1.ustode(2, 1, 5), 0.0f);
+    EXPECT_EQ(plt1.ustode(1, 2, 5), -2.5e8f);
+    EXPECT_EQ(plt1.ustode(2, 2, 5), 5.0f);
+
+    // scm2us: the adjugate divided by the determinant (0.1 / -20 is not
+    // 0.1 * (1 / -20) in 32 bits), then the origin -(inverse c0).
+    float x0 = 1, y0 = 2, xx = 10, xy = 3, yx = 7, yy = 0.1f;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    EXPECT_EQ(plt1.cmtous(1, 1, 5), -0.004999999888241291f);
+    EXPECT_EQ(plt1.cmtous(2, 1, 5), 0.3499999940395355f);
+    EXPECT_EQ(plt1.cmtous(1, 2, 5), 0.15000000596046448f);
+    EXPECT_EQ(plt1.cmtous(2, 2, 5), -0.5f);
+    EXPECT_EQ(plt1.cm0tous(1, 5), -0.29500001668930054f);
+    EXPECT_EQ(plt1.cm0tous(2, 5), 0.6499999761581421f);
+}
+
 TEST_F(Transforms, RotatedTransformAndItsInverse) {
     plt1.isubplot = 4;
     float x0 = 10, y0 = 10, xx = 0, xy = -1, yx = 1, yy = 0;
