@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -32,7 +33,9 @@ void PsTest::SetUp() {
 
     old_dir = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "kov_ps_" + std::string(info->test_suite_name()) + "_" + info->name();
+    // The process id keeps runs of the same test in other build folders apart.
+    std::string leaf = "kov_ps_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" +
+                       info->name();
     for (char& c : leaf)
         if (c == '/') c = '_';
     dir = std::filesystem::temp_directory_path() / leaf;

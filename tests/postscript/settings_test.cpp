@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "console/iocom.hpp"
+#include "console/stop.hpp"
 #include "plot/device.hpp"
 #include "plot/state.hpp"
 #include "postscript/params.hpp"
@@ -192,6 +193,27 @@ TEST_F(PsSettings, EvenModeAsksForTheFile) {
     EXPECT_TRUE(printed(" Choose postcript plot file name"));
     EXPECT_EQ(name.view().substr(0, 10), "chosen.ps ");
     EXPECT_TRUE(std::filesystem::exists(dir / "chosen.ps"));
+}
+
+// A plot file that cannot be created: an even mode asks for another name, an
+// odd mode ends the run.
+TEST_F(PsSettings, UncreatablePlotFile) {
+    answers("\nno/such/folder/a.ps\nsecond.ps\n");
+    name = "seis.ps";
+    plot::intplinit(name.ref(), 2);
+    EXPECT_TRUE(printed("COULD NOT OPEN"));
+    EXPECT_EQ(count_printed(" Choose postcript plot file name"), 2);
+    EXPECT_EQ(name.view().substr(0, 10), "second.ps ");
+    EXPECT_TRUE(std::filesystem::exists(dir / "second.ps"));
+    answers("\n");
+    plot::intplend();
+
+    out.clear();
+    answers("\n");
+    name = "no/such/folder/b.ps";
+    EXPECT_THROW(plot::intplinit(name.ref(), 3), console::RunStop);
+    EXPECT_TRUE(printed("COULD NOT OPEN"));
+    EXPECT_FALSE(printed("Choose postcript plot file name"));
 }
 
 TEST_F(PsSettings, Scm2deSetsPointsPerCentimetre) {
