@@ -28,7 +28,7 @@ void right(std::string& out, std::string_view s, int w) {
 // Non-finite values as the Fortran run time writes them.
 void put_nonfinite(std::string& out, double value, int w) {
     if (std::isnan(value)) {
-        right(out, w >= 3 ? "NaN" : "", w);
+        right(out, "NaN", w);  // asterisks when the field is narrower than 3
         return;
     }
     const bool neg = value < 0;
@@ -199,6 +199,10 @@ void put_f(std::string& out, double value, int w, int d) {
     }
     char buf[400];
     int len = std::snprintf(buf, sizeof buf - 1, "%.*f", d, std::fabs(value));
+    if (len < 0 || len > static_cast<int>(sizeof buf) - 2) {
+        stars(out, w);  // wider than any field this program writes
+        return;
+    }
     std::string_view s(buf, static_cast<std::size_t>(len));
     const bool neg = std::signbit(value) && !all_zero_digits(s);
     if (d == 0) {
@@ -227,6 +231,10 @@ void put_e(std::string& out, double value, int w, int d) {
         std::snprintf(buf, sizeof buf, "%.*e", d > 0 ? d - 1 : 0, mag);
         std::string_view s(buf);
         const auto epos = s.find('e');
+        if (epos == std::string_view::npos) {
+            stars(out, w);  // more digits than the buffer holds
+            return;
+        }
         for (std::size_t k = 0; k < epos; ++k)
             if (s[k] != '.') mant += s[k];
         exp10 = std::atoi(buf + epos + 1) + 1;
@@ -271,7 +279,7 @@ void put_g(std::string& out, double value, int w, int d) {
         char buf[400];
         std::snprintf(buf, sizeof buf, "%.*e", d - 1, mag);
         const char* e = std::strchr(buf, 'e');
-        const int x = std::atoi(e + 1) + 1;  // rounded value = 0.ddd * 10**x
+        const int x = e ? std::atoi(e + 1) + 1 : d + 1;  // rounded value = 0.ddd * 10**x
         if (x >= 0 && x <= d) {
             std::string field;
             put_f(field, value, w - 4, d - x);

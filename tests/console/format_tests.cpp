@@ -71,6 +71,15 @@ TEST(FormatLayer, NotationExamples) {
         {"F15.6", 1.0, "       1.000000"},
         {"F4.1", 1e30, "****"},
         {"E12.4", 1.0e-120, "  0.1000-119"},
+        // Non-finite values as gfortran writes them; too narrow a field is asterisks.
+        {"F2.1", std::nan(""), "**"},
+        {"F3.1", std::nan(""), "NaN"},
+        {"F4.1", -HUGE_VAL, "-Inf"},
+        {"F3.1", -HUGE_VAL, "***"},
+        {"F8.1", HUGE_VAL, "Infinity"},
+        // More digits than any conversion buffer holds: asterisks, nothing read past it.
+        {"F20.100", 1e300, "********************"},
+        {"E20.500", 1.0, "********************"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_line(c.layout, c.value), c.want) << c.layout << " " << c.value;
 }

@@ -126,6 +126,12 @@ TEST_F(Prompts, TextPrompts) {
     capture("\n");
     inchar1(name, "text", ierr);
     EXPECT_EQ(name.view(), "            ");
+    // A text longer than the value is refused, not cut into another text:
+    // the box (its pause takes the empty line) and the question again.
+    capture("abcdefghijklmnop\n\nnext\n");
+    inchar1(name, "text", ierr);
+    EXPECT_EQ(name.view(), "next        ");
+    EXPECT_TRUE(has_line(" could not read text"));
 }
 
 TEST_F(Prompts, YesNoAnswers) {
