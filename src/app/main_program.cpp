@@ -52,7 +52,6 @@ void startup(MainState& s) {
     runinfo::swpinfo(code, 1);
     geometry::trigoset();
     console::initfio(1, 2, 0);
-    s = MainState{};
     plot::splotattributes(5);
     catalogue::gcmtreadex1(s.reader_slot, 5);
     auto& g = catalogue::gcmt;

@@ -653,9 +653,9 @@ void Format::write(std::vector<std::string>& lines, std::span<const FArg> args) 
 }
 
 std::string Format::line(std::span<const FArg> args) const {
-    std::vector<std::string> lines;
-    write(lines, args);
-    return std::move(lines.front());
+    std::string out;
+    append(out, args);
+    return out;
 }
 
 const Format& cached_format(std::string_view spec) {

@@ -10,6 +10,7 @@ bool g_keyboard_ended = false;
 bool g_end_reported = false;
 
 ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
+    flush_unit(6);  // every answer, from the keyboard or a command file, follows its question
     if (unit == 5 && g_keyboard_ended) {
         line.clear();
         return ReadStatus::eof;
@@ -60,16 +61,6 @@ AnswerStatus read_answer_free(std::span<const FreeTarget> items, FreeStatus& sta
     return AnswerStatus::error;
 }
 
-void wait_return(int32_t unit) {
-    std::string line;
-    const ReadStatus s = read_keyboard_or_unit(unit, line);
-    if (s == ReadStatus::ok) return;
-    if (unit != 5 && unit == io.stdin_unit && io.cmdfile_open) {
-        command_file_ended();
-        read_keyboard_or_unit(5, line);
-    }
-}
-
 bool read_question_line(int32_t unit, std::string& line) {
     const ReadStatus s = read_keyboard_or_unit(unit, line);
     if (s == ReadStatus::ok) return true;
@@ -78,6 +69,11 @@ bool read_question_line(int32_t unit, std::string& line) {
         return read_keyboard_or_unit(5, line) == ReadStatus::ok;
     }
     return false;
+}
+
+void wait_return(int32_t unit) {
+    std::string line;
+    read_question_line(unit, line);  // the content of the line is ignored
 }
 
 }  // namespace console

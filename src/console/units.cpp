@@ -229,10 +229,12 @@ void flush_all_units() {
 ReadStatus read_line_view(int32_t unit, std::string_view& line) {
     Unit* u = unit_of(unit);
     if (!u) return ReadStatus::error;
-    // The console is flushed before every read, so questions show first.
-    flush_unit(6);
     switch (u->kind) {
     case Unit::Kind::std_in: {
+        // The console is flushed before the keyboard is read, so questions
+        // show first (not before every line of a data file: that is the
+        // reader's hot path).
+        flush_unit(6);
         if (u->at_end) return ReadStatus::eof;
         const ssize_t n = ::getline(&u->gl_ptr, &u->gl_cap, u->fp);
         if (n < 0) {

@@ -5,7 +5,8 @@
 // order). Files are opened on other units: 11 (catalogue input), 15 (command
 // file), 21 and 22 (catalogue output and Si-Sh file), and the units that
 // later modules use for their own files. All units are line oriented.
-// Output to unit 6 is flushed before every read.
+// Output to unit 6 is flushed before every read of the keyboard and of the
+// command file (the questions show before their answers are read).
 #pragma once
 
 #include <cstdint>

@@ -38,7 +38,7 @@ struct anglerad {
 
 // The seven multiples of pi of `anglerad` lowered (angleradi) or raised
 // (anglerads) by 1e-5: the bounds of tolerant angle tests.
-struct angleradi {
+struct pi_multiples {
     console::Array1<float, 7> e{};
 
     float operator()(int32_t k) const { return e(k); }
@@ -50,19 +50,8 @@ struct angleradi {
     float pi32() const { return e(6); }
     float twopi() const { return e(7); }
 };
-
-struct anglerads {
-    console::Array1<float, 7> e{};
-
-    float operator()(int32_t k) const { return e(k); }
-    float pi4() const { return e(1); }
-    float pi3() const { return e(2); }
-    float pi2() const { return e(3); }
-    float pi34() const { return e(4); }
-    float pi() const { return e(5); }
-    float pi32() const { return e(6); }
-    float twopi() const { return e(7); }
-};
+struct angleradi : pi_multiples {};
+struct anglerads : pi_multiples {};
 
 // The one instance of each record; written only by trigoset.
 extern anglerad angles;      // /anglerad/

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/reader.hpp"
+#include "catalogue_fixture.hpp"
 #include "catalogue/recordlines.hpp"
 #include "catalogue/settings.hpp"
 #include "catalogue/store.hpp"
@@ -43,23 +44,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const std::string test_data = std::string(KOV_TEST_DATA) + "/catalogue/";
-const std::string shared_catalogues = std::string(KOV_TEST_DATA) + "/../../../shared/data/catalogues/";
-
-std::string file_text(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l)) v.push_back(l);
-    return v;
-}
+const std::string test_data = data_path("");
 
 std::vector<std::string> split_tabs(const std::string& row) {
     std::vector<std::string> v;
@@ -75,24 +60,8 @@ std::vector<std::string> split_tabs(const std::string& row) {
 
 std::size_t count_tabs(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\t')); }
 
-class WriterTest : public ::testing::Test {
+class WriterTest : public CatalogueTest {
 protected:
-    std::string out;
-
-    void SetUp() override {
-        console::reset_units();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
-        console::initfio(1, 2, 1);
-        geometry::trigoset();
-        catalogue::seistest = catalogue::seistest2{};
-        catalogue::gcmtreadex1(1, 5);
-        out.clear();
-    }
-    void TearDown() override { console::reset_units(); }
-
     // A path for a new output file under the build directory.
     std::string fresh(const std::string& name) {
         const auto dir = std::filesystem::current_path() / "writer_scratch";
@@ -104,8 +73,7 @@ protected:
 
     // Reads a catalogue with the reader's menu and its default tests (none).
     void read_catalogue(const std::string& path, bool dek) {
-        console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + path + "\n2\n99\n");
-        ASSERT_NO_THROW(catalogue::gcmtreadex1(1, 0));
+        ASSERT_TRUE(read_file(path, dek)) << path;
         ASSERT_EQ(gcmt.datatype, dek ? catalogue::datatype_dek : catalogue::datatype_ndk) << path;
         out.clear();
     }
@@ -120,19 +88,6 @@ protected:
         }
         return true;
     }
-
-    bool has_line(const std::string& l) const {
-        for (const auto& x : split_lines(out))
-            if (x == l) return true;
-        return false;
-    }
-    int count_lines(const std::string& l) const {
-        int n = 0;
-        for (const auto& x : split_lines(out))
-            if (x == l) ++n;
-        return n;
-    }
-    bool contains(const std::string& s) const { return out.find(s) != std::string::npos; }
 
     // The 40-character name field of the file table for a base name.
     static std::string name40(const std::string& base) { return base + std::string(40 - base.size(), ' '); }
@@ -175,8 +130,8 @@ TEST_F(WriterTest, DekRecordsRoundTripByteForByte) {
 // Every monthly file of the shared data set, both formats.
 TEST_F(WriterTest, AllMonthlyCataloguesRoundTrip) {
     for (const bool dek : {false, true}) {
-        const std::filesystem::path dir = shared_catalogues + (dek ? "dek/monthly" : "ndk/monthly");
-        if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no shared catalogue data at " << dir;
+        if (shared_catalogue_dir().empty()) GTEST_SKIP() << "no shared catalogue data";
+        const std::filesystem::path dir = shared_catalogue_dir() + (dek ? "/dek/monthly" : "/ndk/monthly");
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path());
         std::sort(files.begin(), files.end());
