@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev ghostscript)
+# The screen driver draws with Cairo on Xlib; its tests run under Xvfb and
+# read windows back with xwininfo and xwd. libproj-dev serves the projection
+# benchmark only (the programs do not link it).
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev ghostscript
+          libcairo2-dev libx11-dev xvfb x11-utils x11-apps fonts-urw-base35 libproj-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
