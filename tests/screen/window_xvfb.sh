@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The plot window on a real X display: a private Xvfb of 1440 by 900.
+#  1. The test picture in a window of page set-up 1 ("QZ Fit A4P"): its
+#     place and size (xwininfo), a screenshot (xwd) equal to what the
+#     program drew, and the same again after another window covered it
+#     while the program waits at the closing Return.
+#  2. The screen program reads real events and opens its plot window in
+#     set-up 4 chosen in the dialogue, with a name typed for it.
+# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of jan1976_sample.ndk>
+set -euo pipefail
+picture="$1"; compare="$2"; program="$3"; data="$4"
+for tool in xwininfo xwd xlogo; do
+  command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
+done
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb.sh"
+work="$(mktemp -d)"
+XVFB_EXTRA_CLEANUP='exec 7>&- 2> /dev/null || true; [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2> /dev/null; rm -rf "$work"'
+start_xvfb
+cd "$work"
+
+# Waits until a window of that name is shown; prints its xwininfo.
+window_info() {
+  local i
+  for i in $(seq 1 100); do
+    if xwininfo -name "$1" > info.txt 2> /dev/null && grep -q "IsViewable" info.txt; then cat info.txt; return 0; fi
+    sleep 0.05
+  done
+  echo "no window named '$1'"; return 1
+}
+# Waits until the program waits at its closing Return.
+until_prompt() {
+  local i
+  for i in $(seq 1 100); do
+    grep -q "Enter CR = Return to dispose of the plot" "$1" && return 0
+    sleep 0.05
+  done
+  echo "the program did not reach its closing Return"; tail -20 "$1"; return 1
+}
+field() { grep "$1" info.txt | sed 's/.*: *//'; }
+expect() {
+  if [ "$2" != "$3" ]; then echo "$1: expected $3, got $2"; exit 1; fi
+}
+
+# --- 1. The picture, its screenshot, and the repaint after a cover.
+printf ' 1 1\n    \n' > tolvu1_ini_u.txt
+mkfifo answers
+"$picture" --ppm content.ppm < answers > picture.txt 2>&1 &
+PROG_PID=$!
+exec 7> answers
+printf '\n\n' >&7                      # use the settings; default window name
+window_info "QZ Fit A4P" > /dev/null
+expect "left" "$(field 'Absolute upper-left X')" 822
+expect "top" "$(field 'Absolute upper-left Y')" 44
+expect "width" "$(field 'Width')" 574
+expect "height" "$(field 'Height')" 812
+id="$(grep 'Window id' info.txt | awk '{print $4}')"
+until_prompt picture.txt
+xwd -silent -id "$id" -out shot1.xwd
+"$compare" same shot1.xwd content.ppm
+
+xlogo -geometry 700x880+700+10 &
+cover=$!
+window_info "xlogo" > /dev/null
+xwd -silent -id "$id" -out covered.xwd
+kill "$cover"; wait "$cover" 2> /dev/null || true
+"$compare" differ covered.xwd content.ppm > /dev/null || { echo "the cover did not show"; exit 1; }
+# The X server repaints the uncovered part by itself, while the program
+# waits at its closing Return.
+for i in $(seq 1 40); do
+  xwd -silent -id "$id" -out shot2.xwd
+  "$compare" same shot2.xwd content.ppm > compare.txt && break
+  sleep 0.05
+done
+cat compare.txt
+"$compare" same shot2.xwd content.ppm > /dev/null
+
+printf '\n' >&7                        # the closing Return
+exec 7>&-
+wait "$PROG_PID" || { echo "the picture program failed"; tail -20 picture.txt; exit 1; }
+PROG_PID=""
+grep -q "The plot window is closed" picture.txt
+if grep -q "No X display" picture.txt; then echo "the program did not reach the display"; exit 1; fi
+
+# --- 2. The program: real events read, then its window in set-up 4.
+rm -f tolvu1_ini_u.txt answers
+cp "$data/jan1976_sample.ndk" .
+mkfifo answers
+"$program" < answers > session.txt 2>&1 &
+PROG_PID=$!
+exec 7> answers
+printf '\n1000\n1001\njan1976_sample.ndk\n' >&7
+printf '10\nn\n4\n1\nSeismicity map\n' >&7
+window_info "Seismicity map" > /dev/null
+expect "left" "$(field 'Absolute upper-left X')" 344
+expect "top" "$(field 'Absolute upper-left Y')" 112
+expect "width" "$(field 'Width')" 1052
+expect "height" "$(field 'Height')" 744
+printf '20\n\n9999\n' >&7
+exec 7>&-
+wait "$PROG_PID" || { echo "the program failed"; tail -20 session.txt; exit 1; }
+PROG_PID=""
+grep -q "The plot window is closed" session.txt
+grep -q "Currently stored :      9" session.txt
+echo "window tests: ok"
