@@ -5,7 +5,9 @@
 #     program drew, and the same again after another window covered it
 #     while the program waits at the closing Return.
 #  2. The screen program reads real events and opens its plot window in
-#     set-up 4 chosen in the dialogue, with a name typed for it.
+#     set-up 4 chosen in the dialogue, with a name typed for it; then the X
+#     server ends under it: the program says so, closes the plot, opens the
+#     next one off screen and ends normally.
 # Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of jan1976_sample.ndk>
 set -euo pipefail
 picture="$1"; compare="$2"; program="$3"; data="$4"
@@ -96,10 +98,21 @@ expect "left" "$(field 'Absolute upper-left X')" 344
 expect "top" "$(field 'Absolute upper-left Y')" 112
 expect "width" "$(field 'Width')" 1052
 expect "height" "$(field 'Height')" 744
-printf '20\n\n9999\n' >&7
+until_prompt_main() {
+  local i
+  for i in $(seq 1 100); do
+    [ "$(grep -c "Enter your choice" session.txt)" -ge "$1" ] && return 0
+    sleep 0.05
+  done
+  echo "the program did not come back to its menu"; tail -20 session.txt; return 1
+}
+until_prompt_main 4   # the main menu again, the plot open
+kill_xvfb
+printf '20\n\n10\n\n\n20\n\n9999\n' >&7
 exec 7>&-
 wait "$PROG_PID" || { echo "the program failed"; tail -20 session.txt; exit 1; }
 PROG_PID=""
-grep -q "The plot window is closed" session.txt
 grep -q "Currently stored :      9" session.txt
+expect "plots closed" "$(grep -c "The plot window is closed" session.txt)" 2
+expect "lost connection" "$(grep -c "The connection to the X display was lost:" session.txt)" 1
 echo "window tests: ok"

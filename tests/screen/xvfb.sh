@@ -26,9 +26,15 @@ start_xvfb() {
   echo "no free display for Xvfb"; exit 1
 }
 
-stop_xvfb() {
+# Ends the server (the connection of every client breaks).
+kill_xvfb() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null && wait "$XVFB_PID" 2> /dev/null
   XVFB_PID=""
+  return 0
+}
+
+stop_xvfb() {
+  kill_xvfb
   [ -n "${XVFB_EXTRA_CLEANUP:-}" ] && eval "$XVFB_EXTRA_CLEANUP"
   return 0
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -78,6 +79,7 @@ struct Layer {
     std::chrono::steady_clock::time_point last_push{};
     std::string text;          // converted texts, reused
     int x_error = 0;           // code of the last X protocol error, 0 when none
+    bool lost = false;         // the connection to the display broke
 };
 
 Layer layer;
@@ -93,6 +95,16 @@ int record_x_error(Display*, XErrorEvent* event) {
     return 0;
 }
 
+// A broken connection (the X server ended) is recorded; the exit handler
+// returns instead of ending the program, and the layer goes on off screen.
+int record_lost_display(Display*) {
+    layer.lost = true;
+    return 0;
+}
+void keep_running(Display*, void*) { layer.lost = true; }
+
+bool display_lost();
+
 bool open_display() {
     if (layer.state == DisplayState::open) return true;
     if (layer.state == DisplayState::none) return false;
@@ -105,6 +117,11 @@ bool open_display() {
         return false;
     }
     XSetErrorHandler(record_x_error);
+    XSetIOErrorHandler(record_lost_display);
+    XSetIOErrorExitHandler(layer.display, keep_running, nullptr);
+    // Writing to a server that has gone raises SIGPIPE, which would end the
+    // program before the broken connection could be handled.
+    std::signal(SIGPIPE, SIG_IGN);
     layer.wm_protocols = XInternAtom(layer.display, "WM_PROTOCOLS", False);
     layer.wm_delete = XInternAtom(layer.display, "WM_DELETE_WINDOW", False);
     layer.net_wm_name = XInternAtom(layer.display, "_NET_WM_NAME", False);
@@ -167,13 +184,14 @@ void push_now() {
     Window& w = layer.window;
     layer.pending = false;
     layer.last_push = std::chrono::steady_clock::now();
-    if (!w.in_use || !w.on_x) return;
+    if (display_lost() || !w.in_use || !w.on_x) return;
     cairo_surface_flush(w.port.surface);
     // Setting the background again makes sure the server repaints from the
     // pixmap's present content.
     XSetWindowBackgroundPixmap(layer.display, w.xwindow, w.pixmap);
     XClearWindow(layer.display, w.xwindow);
     XFlush(layer.display);
+    display_lost();
 }
 
 void paint_white(cairo_surface_t* surface) {
@@ -197,6 +215,30 @@ bool make_image(Window& w) {
         return false;
     }
     paint_white(w.port.surface);
+    return true;
+}
+
+// After the connection broke: says so once and puts an image in place of
+// the window (its drawing is lost) and of the context's target. The X
+// objects are left as they are: no call may reach the broken connection.
+bool display_lost() {
+    if (!layer.lost) return false;
+    if (layer.state != DisplayState::open) return true;
+    layer.state = DisplayState::none;
+    report("The connection to the X display was lost:");
+    report("==> plots are drawn off screen from here on");
+    Window& w = layer.window;
+    if (w.in_use && w.on_x) {
+        w.xwindow = 0;
+        w.pixmap = 0;
+        w.port.surface = nullptr;
+        make_image(w);
+        Context& c = layer.context;
+        if (c.in_use && c.port == &w.port) {
+            c.cr = nullptr;
+            make_cairo(&c);
+        }
+    }
     return true;
 }
 
@@ -356,6 +398,7 @@ Window* create_window(const Bounds& content) {
 }
 
 void set_title(Window* window, std::string_view title) {
+    display_lost();
     if (!window->on_x) return;
     std::string name(title.substr(0, 255));
     XStoreName(layer.display, window->xwindow, name.c_str());
@@ -367,6 +410,7 @@ void set_title(Window* window, std::string_view title) {
 }
 
 void show_window(Window* window) {
+    display_lost();
     if (!window->on_x) return;
     Display* d = layer.display;
     // Waits (briefly) until the window is on the screen, so that the bounds
@@ -391,6 +435,7 @@ void show_window(Window* window) {
 Port* window_port(Window* window) { return &window->port; }
 
 Bounds window_bounds(Window* window, Region region) {
+    display_lost();
     Bounds content = window->requested;
     content.bottom = content.top + window->port.height;
     content.right = content.left + window->port.width;
@@ -408,6 +453,7 @@ Bounds window_bounds(Window* window, Region region) {
 }
 
 void dispose_window(Window* window) {
+    display_lost();
     if (!window->in_use) return;
     if (layer.context.in_use && layer.context.port == &window->port) end_context(&layer.context);
     if (window->on_x) {
@@ -417,9 +463,11 @@ void dispose_window(Window* window) {
     }
     *window = Window{};
     layer.pending = false;
+    display_lost();  // a connection that broke while the window was removed
 }
 
 void read_pixels(Window* window, std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+    display_lost();
     width = window->port.width;
     height = window->port.height;
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu);
@@ -446,6 +494,7 @@ void read_pixels(Window* window, std::vector<uint32_t>& pixels, int32_t& width, 
 }
 
 Context* begin_context(Port* port) {
+    display_lost();
     Context& c = layer.context;
     if (c.in_use) end_context(&c);
     c = Context{};
@@ -478,7 +527,10 @@ void end_context(Context* c) {
     *c = Context{};
 }
 
-void begin_path(Context* c) { cairo_new_path(c->cr); }
+void begin_path(Context* c) {
+    display_lost();
+    cairo_new_path(c->cr);
+}
 
 void move_to(Context* c, float x, float y) { cairo_move_to(c->cr, finite_near(x), flip(c, y)); }
 
