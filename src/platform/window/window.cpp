@@ -5,11 +5,13 @@
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -104,6 +106,21 @@ int record_lost_display(Display*) {
 void keep_running(Display*, void*) { layer.lost = true; }
 
 bool display_lost();
+
+// At the end of the program: the context and window that are still there
+// are let go, then the font caches of Cairo and fontconfig, so that a leak
+// checker sees only the program's own memory.
+void release_at_exit() {
+    if (layer.context.in_use) end_context(&layer.context);
+    if (layer.window.in_use) dispose_window(&layer.window);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+void register_release() {
+    static const bool registered = std::atexit(release_at_exit) == 0;
+    (void)registered;
+}
 
 bool open_display() {
     if (layer.state == DisplayState::open) return true;
@@ -219,8 +236,9 @@ bool make_image(Window& w) {
 }
 
 // After the connection broke: says so once and puts an image in place of
-// the window (its drawing is lost) and of the context's target. The X
-// objects are left as they are: no call may reach the broken connection.
+// the window (its drawing is lost) and of the context's target. Xlib
+// answers every later call on the broken connection without sending
+// anything, so the X objects can be let go as usual.
 bool display_lost() {
     if (!layer.lost) return false;
     if (layer.state != DisplayState::open) return true;
@@ -229,16 +247,19 @@ bool display_lost() {
     report("==> plots are drawn off screen from here on");
     Window& w = layer.window;
     if (w.in_use && w.on_x) {
+        Context& c = layer.context;
+        const bool drawing = c.in_use && c.port == &w.port;
+        if (drawing && c.cr) cairo_destroy(c.cr);
+        c.cr = nullptr;
+        cairo_surface_destroy(w.port.surface);
+        w.port.surface = nullptr;
         w.xwindow = 0;
         w.pixmap = 0;
-        w.port.surface = nullptr;
         make_image(w);
-        Context& c = layer.context;
-        if (c.in_use && c.port == &w.port) {
-            c.cr = nullptr;
-            make_cairo(&c);
-        }
+        if (drawing) make_cairo(&c);
     }
+    XCloseDisplay(layer.display);
+    layer.display = nullptr;
     return true;
 }
 
@@ -495,6 +516,7 @@ void read_pixels(Window* window, std::vector<uint32_t>& pixels, int32_t& width, 
 
 Context* begin_context(Port* port) {
     display_lost();
+    register_release();
     Context& c = layer.context;
     if (c.in_use) end_context(&c);
     c = Context{};
