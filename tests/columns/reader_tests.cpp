@@ -265,6 +265,18 @@ TEST_F(ColumnsTest, HeaderOnlyFileReadsNoRecords) {
     EXPECT_EQ(c.n, 0);
 }
 
+TEST_F(ColumnsTest, WithoutVariablesEveryLineAfterTheHeadIsARecord) {
+    const std::string f = write_file("lines.txt", "'T'\n'a'\n1 2\n\nword\n");
+    MapPointsCall c;
+    c.fname = f;
+    c.nvar = 0;
+    ASSERT_TRUE(with_answers("", [&] { c.run(1); }));
+    EXPECT_EQ(c.ierr, 0);
+    EXPECT_EQ(c.n, 3);
+    EXPECT_EQ(c.ncolu, 0);
+    EXPECT_EQ(c.buf.xp[0], 0.0f);
+}
+
 TEST_F(ColumnsTest, FileEndingInItsHeaderLinesIsAHeaderError) {
     const std::string f = write_file("short.txt", "'T'\n");
     MapPointsCall c;
