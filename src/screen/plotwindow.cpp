@@ -136,11 +136,12 @@ void intplinit(console::TextRef, int32_t inter) {
     const bool file_read = screen::read_settings(s);
     if (!file_read) s = screen::Settings{};
     const bool kept = screen::settings_dialogue(s);
-    if (!kept || !file_read) {
+    // The file is said to be written only once it is written and closed; a
+    // failure has its own box instead.
+    if ((!kept || !file_read) && screen::write_settings(s)) {
         screen::separator();
         console::say("tolvu1_ini_u.txt updated or created");
         screen::separator();
-        screen::write_settings(s);
     }
     wds.ipagesetup = s.ipagesetup;
 
@@ -222,7 +223,9 @@ void intplend() {
     console::Text<80> answer;
     int32_t ierr = 0;
     try {
-        console::inchar1(answer.ref(), "CR = Return to dispose of the plot", ierr);
+        // The answer is thrown away: any line closes the window, so that a
+        // command file stays in step whatever the line holds.
+        console::inchar1(answer.ref(), "CR = Return to dispose of the plot", ierr, console::LongAnswer::cut);
     } catch (const console::EndOfInput&) {
         // The end of the keyboard counts as the Return: the window is still
         // disposed of, also when the run ends because the input has ended.

@@ -23,11 +23,16 @@ constexpr console::RoutineId kDeplot{"deplot.qz  ", " 1.0", "12-11-2005"};
 void trace(const float* x, const float* y, int32_t n) {
     win::begin_path(qz.qzcontext);
     win::move_to(qz.qzcontext, x[0], y[0]);
+    path_start(x[0], y[0]);
     if (n == 1) {
         win::line_to(qz.qzcontext, x[0], y[0]);
+        path_draw(x[0], y[0]);
         return;
     }
-    for (int32_t i = 1; i < n; ++i) win::line_to(qz.qzcontext, x[i], y[i]);
+    for (int32_t i = 1; i < n; ++i) {
+        win::line_to(qz.qzcontext, x[i], y[i]);
+        path_draw(x[i], y[i]);
+    }
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ void deline(float* x, float* y, int32_t n) {
     screen::endpath();
     if (plt2.icolorplot != 0) screen::stroke_colour(plt2.ilinecolor);
     screen::trace(x, y, n);
-    win::stroke_path(qz.qzcontext);
+    win::stroke_path(qz.qzcontext, screen::path_is_dot());
     win::synchronize(qz.qzcontext);
 }
 
@@ -68,8 +73,12 @@ void deplot(float x, float y, int32_t ipen) {
         qz.qzpath = 1;
         win::begin_path(qz.qzcontext);
         win::move_to(qz.qzcontext, x, y);
+        screen::path_start(x, y);
     }
-    if (ipen == 1) win::line_to(qz.qzcontext, x, y);
+    if (ipen == 1) {
+        win::line_to(qz.qzcontext, x, y);
+        screen::path_draw(x, y);
+    }
 }
 
 void depolygon(float* x, float* y, int32_t n) {
@@ -80,8 +89,8 @@ void depolygon(float* x, float* y, int32_t n) {
     }
     screen::trace(x, y, n);
     win::close_path(qz.qzcontext);
-    if (plt2.ifillstyle == 0) win::stroke_path(qz.qzcontext);
-    else win::fill_stroke_path(qz.qzcontext);
+    if (plt2.ifillstyle == 0) win::stroke_path(qz.qzcontext, screen::path_is_dot());
+    else win::fill_stroke_path(qz.qzcontext, screen::path_is_dot());
     win::synchronize(qz.qzcontext);
 }
 

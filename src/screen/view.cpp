@@ -20,6 +20,13 @@ constexpr std::array<PageSetup, 5> kSetups = {{
 }};
 constexpr PageSetup kUnexpected{"", "ERROR: Unexpected set up", "ERROR: Unexpected set up"};
 
+struct DotTrack {
+    float x = 0.0f, y = 0.0f;  // the first point of the path
+    bool drawn = false;        // a segment has been added
+    bool dot = false;          // every point so far is the first one
+};
+DotTrack track;
+
 void rgb(int32_t i, float& r, float& g, float& b) {
     // The plotting library keeps the indices in range; this only keeps a
     // stray one inside the table.
@@ -36,9 +43,18 @@ const PageSetup& page_setup(int32_t ipagesetup) {
     return kSetups[static_cast<std::size_t>(ipagesetup)];
 }
 
+void path_start(float x, float y) { track = {x, y, false, true}; }
+
+void path_draw(float x, float y) {
+    track.drawn = true;
+    if (x != track.x || y != track.y) track.dot = false;
+}
+
+bool path_is_dot() { return track.drawn && track.dot; }
+
 void endpath() {
     if (qz.qzpath != 1) return;
-    platform::window::stroke_path(qz.qzcontext);
+    platform::window::stroke_path(qz.qzcontext, path_is_dot());
     platform::window::synchronize(qz.qzcontext);
     qz.qzpath = 0;
 }

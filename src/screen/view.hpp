@@ -50,6 +50,15 @@ const PageSetup& page_setup(int32_t ipagesetup);
 // clears qzpath; nothing when no path is open.
 void endpath();
 
+// The path being built, for its stroke: after path_start at its first
+// point and path_draw at each further one, path_is_dot tells whether it has
+// only come back to where it began. A stroke of such a path has no length
+// and would paint nothing, so it is stroked with round line ends, a dot of
+// the line width.
+void path_start(float x, float y);
+void path_draw(float x, float y);
+bool path_is_dot();
+
 // Sets the stroke colour, or the fill colour, to colour index i of the
 // colour table.
 void stroke_colour(int32_t i);

@@ -128,6 +128,35 @@ TEST_F(ScreenDrawing, PolygonFilledByTheNonZeroRuleAndOutlined) {
     EXPECT_EQ(pixel(200, 380), kBlack);
 }
 
+// A line of one point, a pen path that comes back to its start and a
+// polygon of one point paint a dot of the line width: a stroke with no
+// length must still show.
+TEST_F(ScreenDrawing, DotsShow) {
+    open_plot(" 3 0");
+    plt2.icolorplot = 0;
+    plt2.ifillstyle = 0;
+    plot::intslinewidth(5.0f);
+    float x = 100.5f, y = 100.5f;
+    plot::deline(&x, &y, 1);
+    plot::deplot(200.5f, 100.5f, 0);
+    plot::deplot(200.5f, 100.5f, 1);
+    plot::deplot(300.5f, 100.5f, 0);  // ends the path above
+    x = 400.5f;
+    plot::depolygon(&x, &y, 1);
+    read_window();
+    for (int cx : {100, 200, 400}) {
+        SCOPED_TRACE(cx);
+        EXPECT_EQ(pixel(cx, 100), kBlack);
+        EXPECT_EQ(pixel(cx + 2, 100), kBlack);  // a dot of the line width, not a pixel
+        EXPECT_EQ(pixel(cx + 4, 100), kWhite);
+    }
+    EXPECT_EQ(pixel(300, 100), kWhite);  // a move alone paints nothing
+    // A real segment keeps its square ends.
+    line(500.0f, 100.5f, 600.0f, 100.5f);
+    read_window();
+    EXPECT_EQ(pixel(499, 100), kWhite);
+}
+
 TEST_F(ScreenDrawing, PenPathIsStrokedLaterInItsOwnColour) {
     open_plot(" 3 0");
     plt2.icolorplot = 1;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/console_fixture.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -14,17 +15,11 @@
 namespace kov_test {
 
 void DriverTest::SetUp() {
-    console::reset_units();
-    console::reset_input_state();
-    console::attach_output_string(6, &out);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
+    start_test_console(out);
     geometry::trigoset();
     plot::plt1 = plot::plt1blk{};
     plot::plt2 = plot::plt2blk{};
     plot::pltbuff = plot::pltbuff1{};
-    out.clear();
 
     old_dir = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

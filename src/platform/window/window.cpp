@@ -564,18 +564,18 @@ void line_to(Context* c, float x, float y) {
 
 void close_path(Context* c) { cairo_close_path(c->cr); }
 
-void stroke_path(Context* c) {
+void stroke_path(Context* c, bool round_caps) {
     source(c, c->stroke);
+    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(c->cr);
+    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_BUTT);
     check(c);
 }
 
-void fill_stroke_path(Context* c) {
+void fill_stroke_path(Context* c, bool round_caps) {
     source(c, c->fill);
     cairo_fill_preserve(c->cr);
-    source(c, c->stroke);
-    cairo_stroke(c->cr);
-    check(c);
+    stroke_path(c, round_caps);
 }
 
 void set_stroke_rgb(Context* c, float red, float green, float blue, float alpha) {

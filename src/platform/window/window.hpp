@@ -91,8 +91,11 @@ void begin_path(Context* c);
 void move_to(Context* c, float x, float y);
 void line_to(Context* c, float x, float y);
 void close_path(Context* c);
-void stroke_path(Context* c);           // stroked, then emptied
-void fill_stroke_path(Context* c);      // filled (non-zero rule), stroked, emptied
+// Stroked (after a fill by the non-zero rule), then emptied. Line ends are
+// cut square at the end points, or rounded with `round_caps`, which paints a
+// segment of no length as a dot of the line width.
+void stroke_path(Context* c, bool round_caps = false);
+void fill_stroke_path(Context* c, bool round_caps = false);
 
 // Colours with components 0 to 1; the fill colour also paints texts.
 void set_stroke_rgb(Context* c, float red, float green, float blue, float alpha);
