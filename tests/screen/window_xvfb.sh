@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The plot window on a real X display: a private Xvfb of 1440 by 900.
 #  1. The test picture in a window of page set-up 1 ("QZ Fit A4P"): its
-#     place and size (xwininfo), a screenshot (xwd) equal to what the
+#     place and size (xwininfo), its fixed size and the close message of
+#     the window manager (xprop), a screenshot (xwd) equal to what the
 #     program drew, and the same again after another window covered it
 #     while the program waits at the closing Return.
 #  2. The screen program reads real events and opens its plot window in
@@ -11,7 +12,7 @@
 # Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of jan1976_sample.ndk>
 set -euo pipefail
 picture="$1"; compare="$2"; program="$3"; data="$4"
-for tool in xwininfo xwd xlogo; do
+for tool in xwininfo xprop xwd xlogo; do
   command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
 done
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -57,6 +58,12 @@ expect "top" "$(field 'Absolute upper-left Y')" 44
 expect "width" "$(field 'Width')" 574
 expect "height" "$(field 'Height')" 812
 id="$(grep 'Window id' info.txt | awk '{print $4}')"
+# Fixed size, and a close from the window manager comes as a message.
+xprop -id "$id" WM_NORMAL_HINTS WM_PROTOCOLS > props.txt
+for want in "program specified minimum size: 574 by 812" "program specified maximum size: 574 by 812" \
+            "WM_DELETE_WINDOW"; do
+  grep -q "$want" props.txt || { echo "window property missing: $want"; cat props.txt; exit 1; }
+done
 until_prompt picture.txt
 xwd -silent -id "$id" -out shot1.xwd
 "$compare" same shot1.xwd content.ppm
