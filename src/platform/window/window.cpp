@@ -208,6 +208,10 @@ void push_now() {
     XSetWindowBackgroundPixmap(layer.display, w.xwindow, w.pixmap);
     XClearWindow(layer.display, w.xwindow);
     XFlush(layer.display);
+    // Nothing reads the window's events (close messages of the window
+    // manager): those already received are dropped so they cannot pile up.
+    XEvent event;
+    while (!layer.lost && XQLength(layer.display) > 0) XNextEvent(layer.display, &event);
     display_lost();
 }
 
