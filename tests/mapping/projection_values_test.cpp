@@ -149,7 +149,7 @@ TEST_F(ProjectionTest, EllipsoidalValuesOnGrs80) {
     };
     const Row rows[] = {
         {2, 0, 45, 0.0, 0.781568},   // central meridian: the meridian distance
-        {2, 3, 0, 0.05237, 0.0},     // equator: y = 0 (x checked against PROJ elsewhere)
+        {2, 3, 0, NAN, 0.0},         // equator: y = 0 (x is checked against PROJ)
         {16, 0, 45, 0.0, 0.876635},
         {16, 0.5f, 0, 0.5 * kPi / 180, 0.0},
     };
@@ -157,7 +157,9 @@ TEST_F(ProjectionTest, EllipsoidalValuesOnGrs80) {
         use(r.iproj);
         float x = 0, y = 0;
         project_deg(r.lon, r.lat, x, y);
-        if (r.iproj != 2 || r.lat != 0) EXPECT_NEAR(x, r.x, 2e-6) << r.iproj;
+        if (!std::isnan(r.x)) {
+            EXPECT_NEAR(x, r.x, 2e-6) << r.iproj;
+        }
         EXPECT_NEAR(y, r.y, 2e-6) << r.iproj;
     }
 }
