@@ -42,16 +42,25 @@ void tm2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const float lon0 = llp.p(1);
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
         const float dlam = lam - lon0;
-        const float b = std::sin(dlam) * std::cos(phi);
+        const float cos_phi = std::cos(phi);
+        const float cos_dlam = std::cos(dlam);
+        const float b = std::sin(dlam) * cos_phi;
         xx = std::fabs(b) < 1.0f ? 0.5f * std::log((1.0f + b) / (1.0f - b)) : infinite_like(b);
 
+        // arctan(tan lat / cos dlon), as the angle of the point
+        // (cos lat |cos dlon|, +-sin lat): one call instead of a tangent
+        // and an arc tangent, and no loss near the poles.
+        const auto arctan_ratio = [&] {
+            const float sin_phi = std::sin(phi);
+            return std::atan2(cos_dlam < 0.0f ? -sin_phi : sin_phi, cos_phi * std::fabs(cos_dlam));
+        };
         const float adlam = std::fabs(dlam);
         const bool inner = std::fabs(phi) < pi2_lo;
         if (adlam < pi2_lo) {
-            if (inner) yy = std::atan(std::tan(phi) / std::cos(dlam));
+            if (inner) yy = arctan_ratio();
             else yy = phi > 0.0f ? pi2 : -pi2;
         } else if (adlam > pi2_hi) {
-            if (inner) yy = std::atan(std::tan(phi) / std::cos(dlam)) + pi;
+            if (inner) yy = arctan_ratio() + pi;
             else yy = phi > 0.0f ? pi2 : pi32;
         } else {
             yy = phi == 0.0f ? 0.0f : (phi > 0.0f ? pi2 : -pi2);

@@ -1,15 +1,15 @@
 // The forward projection dispatcher: every map layer turns longitudes and
 // latitudes into map coordinates here.
 #include <cmath>
+#include <string>
 
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "geometry/angles.hpp"
-#include "geometry/sphere.hpp"
+#include "mapping/formula_loop.hpp"
 #include "mapping/formulas.hpp"
 #include "mapping/oblique_support.hpp"
 #include "mapping/projection.hpp"
-#include "plot/setter_lines.hpp"
 
 namespace mapping {
 
@@ -17,42 +17,77 @@ namespace {
 
 constexpr console::RoutineId kProjlln{"projlln    ", " 4.0", "2017-11-22"};
 
-// Rotates n points into the frame of the oblique centre: x(i), y(i) become
-// the longitude in [-pi, pi] and the latitude of point i seen from the
-// centre, which becomes the north pole. The longitude is that of the general
-// vector-to-angles routine. Point i is read before it is
-// written, so x and y may be lon and lat.
-void rotate_to_oblique_centre(float* x, float* y, const float* lon, const float* lat, int32_t n) {
+// The polar maps of projections 6, 8 and 18 seen from the oblique centre.
+// A point is rotated into the frame of the centre, where the centre is the
+// north pole: its components (s, e, u) along the local south, east and up
+// axes give its distance c from the centre (cos c = u, sin c = h =
+// sqrt(s^2 + e^2)) and its longitude in that frame, lon' (sin lon' = e/h,
+// cos lon' = s/h). The polar formula then places it at the radius rho(c):
+// X = rho sin lon', Y = -rho cos lon'. The radius is taken from u and h
+// directly rather than from an angle: the latitude asin(u) loses half the
+// digits near the centre (asin(1 - 6e-8) is 3.5e-4 from pi/2), which would
+// move the points around the centre by up to 2 km. At the antipode
+// (h = 0, u = -1) lon' is 0, as the vector-to-angles routine gives it.
+enum class Oblique { equal_area, stereographic, gnomonic };
+
+template <Oblique kind>
+void project_oblique(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const FrameRotation rotate;
     const float pi = geometry::angles.pi();
     const float pi2 = geometry::angles.pi2();
-    for (int32_t i = 0; i < n; ++i) {
+    const float x0 = llo.o(1);
+    const float y0 = llo.o(2);
+    // The cap of the equal-area and stereographic maps: points farther than
+    // the central angle from the centre are placed at that distance.
+    const float cap = llp.p(8);
+    const bool capped_always = cap < 0.0f;
+    const bool has_cap = kind != Oblique::gnomonic && cap < pi;
+    const float cos_cap = std::cos(cap);
+    float rho_cap = 0.0f;
+    if (kind == Oblique::equal_area) rho_cap = std::sin(cap * 0.5f);
+    if (kind == Oblique::stereographic) rho_cap = cap * 0.5f < pi2 ? std::tan(cap * 0.5f) : infinite_coordinate;
+
+    project_points(x, y, lon, lat, n, x0, y0, [&](float lam, float phi, float& xx, float& yy) {
         float s, e, u;
-        rotate(lon[i], lat[i], s, e, u);
-        const float len2 = (s * s + e * e) + u * u;
-        if (std::fabs(len2 - 1.0f) > 5.0e-5f) {
-            // Not a unit vector to single precision (only for unusual
-            // inputs): the general routine normalises it and reports.
-            float lo, la;
-            geometry::cc2lln(&lo, &la, &s, &e, &u, 1);
-            x[i] = lo;
-            y[i] = la;
-            continue;
+        rotate(lam, phi, s, e, u);
+        float k = 0.0f;        // rho / h
+        float rho = 0.0f;      // used when h must be computed
+        bool by_radius = false;
+        if (has_cap && (capped_always || u < cos_cap)) {
+            rho = rho_cap;
+            by_radius = true;
+        } else if (kind == Oblique::equal_area) {
+            // sin(c/2) = h / sqrt(2 (1 + u)) near the centre, sqrt((1 - u)/2) beyond 90 degrees.
+            if (u >= 0.0f) k = 1.0f / std::sqrt(2.0f * (1.0f + u));
+            else rho = std::sqrt((1.0f - u) * 0.5f), by_radius = true;
+        } else if (kind == Oblique::stereographic) {
+            // tan(c/2) = h / (1 + u) near the centre, (1 - u) / h beyond 90 degrees.
+            if (u >= 0.0f) {
+                k = 1.0f / (1.0f + u);
+            } else {
+                const float h = std::sqrt(s * s + e * e);
+                rho = h > 0.0f ? (1.0f - u) / h : infinite_coordinate;
+                if (!(rho < infinite_coordinate)) rho = infinite_coordinate;
+                by_radius = true;
+            }
+        } else {
+            // The gnomonic radius cot(90 - c) = h / u; 1e20 on the horizon.
+            if (std::fabs(u) > 1.0e-20f) k = 1.0f / u;
+            else rho = infinite_coordinate, by_radius = true;
         }
-        float lo;
-        if (s > 0.0f) lo = std::atan(e / s);
-        else if (s < 0.0f) lo = e >= 0.0f ? std::atan(e / s) + pi : std::atan(e / s) - pi;
-        else if (e > 0.0f) lo = pi2;
-        else if (e < 0.0f) lo = -pi2;
-        else lo = 0.0f;
-        // The latitude from both the up component and the horizontal length:
-        // asin(u) alone loses half the digits near the centre (asin of
-        // 1 - 6e-8 is 3.5e-4 from pi/2), which would move the points around
-        // the centre by up to 2 km.
-        const float la = std::atan2(u, std::sqrt(s * s + e * e));
-        x[i] = lo;
-        y[i] = la;
-    }
+        if (by_radius) {
+            const float h = std::sqrt(s * s + e * e);
+            if (h == 0.0f) {
+                xx = 0.0f;
+                yy = -rho;
+                return;
+            }
+            k = rho / h;
+            if (!(std::fabs(k) < infinite_coordinate)) k = std::copysign(infinite_coordinate, k);
+        }
+        xx = k * e;
+        yy = -k * s;
+    });
 }
 
 void report_bad_projection() {
@@ -78,15 +113,9 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) 
         case 3: lcc2(x, y, lon, lat, n); return;
         case 4: lcce2(x, y, lon, lat, n); return;
         case 5: lazea2(x, y, lon, lat, n); return;
-        case 6:
-            rotate_to_oblique_centre(x, y, lon, lat, n);
-            lazea2(x, y, x, y, n);
-            return;
+        case 6: project_oblique<Oblique::equal_area>(x, y, lon, lat, n); return;
         case 7: inverspsll(x, y, lon, lat, n, llp.p(8), x0, y0); return;
-        case 8:
-            rotate_to_oblique_centre(x, y, lon, lat, n);
-            inverspsll(x, y, x, y, n, llp.p(8), x0, y0);
-            return;
+        case 8: project_oblique<Oblique::stereographic>(x, y, lon, lat, n); return;
         case 9: orthogpsll(x, y, lon, lat, n, llp.p(8), x0, y0); return;
         case 10: orthobl2(x, y, lon, lat, n); return;
         case 11: perspvpsll2(x, y, lon, lat, n, llp.p(6), llp.p(5), x0, y0); return;
@@ -96,10 +125,7 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) 
         case 15: mersphe2(x, y, lon, lat, n); return;
         case 16: merel2(x, y, lon, lat, n); return;
         case 17: gnomopsll(x, y, lon, lat, n, x0, y0); return;
-        case 18:
-            rotate_to_oblique_centre(x, y, lon, lat, n);
-            gnomopsll(x, y, x, y, n, x0, y0);
-            return;
+        case 18: project_oblique<Oblique::gnomonic>(x, y, lon, lat, n); return;
         case 19: albesph2(x, y, lon, lat, n); return;
         case 20: bonnesph2(x, y, lon, lat, n); return;
         case 21: wernesphe2(x, y, lon, lat, n); return;
