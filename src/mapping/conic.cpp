@@ -38,7 +38,6 @@ void slcc2() {
 // apex has no finite image (radius 1e20). With n = 0 (the cylinder limit):
 // X = F dlon, Y = F ln tan(pi/4 + lat/2).
 void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    const float pi4 = geometry::angles.pi4();
     const float pi2 = geometry::angles.pi2();
     const float lon0 = llp.p(1);
     const float cone = llp.p(5);
@@ -46,13 +45,14 @@ void lcc2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     if (cone == 0.0f) {
         project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
             xx = f * (lam - lon0);
-            yy = std::fabs(phi) < pi2 ? f * std::log(std::tan(pi4 + phi * 0.5f)) : infinite_like(phi);
+            yy = std::fabs(phi) < pi2 ? f * isometric_latitude(std::sin(phi), std::cos(phi)) : infinite_like(phi);
         });
         return;
     }
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
         const float theta = cone * (lam - lon0);
-        const float rho = cone_radius(f, conformal_t_power(phi, pi2, std::tan(pi4 - phi * 0.5f), cone));
+        const float psi = isometric_latitude(std::sin(phi), std::cos(phi));
+        const float rho = cone_radius(f, conformal_t_power(phi, pi2, psi, cone));
         conic_point(f, rho, theta, xx, yy);
     });
 }

@@ -21,13 +21,13 @@ inline float clamp_to_pole(float phi) {
     return std::clamp(phi, -lim, lim);
 }
 
-// t^n of the conformal conics, where t (tan(pi/4 - lat/2), times the
-// ellipsoid's factor) is 0 at the north pole and infinite at the south pole;
-// a latitude at or beyond a pole is the pole.
-inline float conformal_t_power(float phi, float pi2, float t, float cone) {
-    if (phi >= pi2) t = 0.0f;
-    else if (phi <= -pi2) t = HUGE_VALF;
-    return std::pow(t, cone);
+// t^n of the conformal conics, where t = tan(pi/4 - lat/2) (times the
+// ellipsoid's factor) is exp(-psi), psi the isometric latitude: t^n =
+// exp(-n psi). A latitude at or beyond a pole is the pole, where psi is
+// infinite: t^n is 0 at the apex and infinite at the far pole.
+inline float conformal_t_power(float phi, float pi2, float psi, float cone) {
+    if (!(std::fabs(phi) < pi2)) psi = std::copysign(HUGE_VALF, phi);
+    return std::exp(-cone * psi);
 }
 
 // The radius F t^n of a parallel; the pole away from the apex, whose radius

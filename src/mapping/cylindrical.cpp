@@ -12,11 +12,10 @@ namespace mapping {
 // X = lon; Y = ln tan(pi/4 + lat/2). The poles (and latitudes beyond them)
 // have no finite image: Y = +-1e20.
 void mersphe2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    const float pi4 = geometry::angles.pi4();
     const float pi2 = geometry::angles.pi2();
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
         xx = lam;
-        yy = std::fabs(phi) < pi2 ? std::log(std::tan(pi4 + phi * 0.5f)) : infinite_like(phi);
+        yy = std::fabs(phi) < pi2 ? isometric_latitude(std::sin(phi), std::cos(phi)) : infinite_like(phi);
     });
 }
 
@@ -47,13 +46,9 @@ void tm2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
         const float b = std::sin(dlam) * cos_phi;
         xx = std::fabs(b) < 1.0f ? 0.5f * std::log((1.0f + b) / (1.0f - b)) : infinite_like(b);
 
-        // arctan(tan lat / cos dlon), as the angle of the point
-        // (cos lat |cos dlon|, +-sin lat): one call instead of a tangent
-        // and an arc tangent, and no loss near the poles.
-        const auto arctan_ratio = [&] {
-            const float sin_phi = std::sin(phi);
-            return std::atan2(cos_dlam < 0.0f ? -sin_phi : sin_phi, cos_phi * std::fabs(cos_dlam));
-        };
+        // arctan(tan lat / cos dlon), the tangent taken as sin lat / cos lat
+        // from the pair that the abscissa needs.
+        const auto arctan_ratio = [&] { return std::atan(std::sin(phi) / (cos_phi * cos_dlam)); };
         const float adlam = std::fabs(dlam);
         const bool inner = std::fabs(phi) < pi2_lo;
         if (adlam < pi2_lo) {

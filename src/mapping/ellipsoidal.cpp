@@ -79,23 +79,21 @@ void slcce2() {
 // The pole away from the apex has no finite image (radius 1e20). With n = 0
 // (the cylinder limit): X = F dlon, Y = -F ln t.
 void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    const float pi4 = geometry::angles.pi4();
     const float pi2 = geometry::angles.pi2();
     const float e = ellip.e(3);
-    const float half_e = e * 0.5f;
     const float lon0 = llp.p(1);
     const float cone = llp.p(5);
     const float f = llp.p(6);
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
         const float dlam = lam - lon0;
-        const float es = e * std::sin(phi);
-        const float t = std::tan(pi4 - phi * 0.5f) * std::pow((1.0f + es) / (1.0f - es), half_e);
+        // t = exp(-psi), psi the isometric latitude of the ellipsoid.
+        const float psi = isometric_latitude(std::sin(phi), std::cos(phi), e);
         if (cone == 0.0f) {
             xx = f * dlam;
-            yy = std::fabs(phi) < pi2 ? -f * std::log(t) : infinite_like(phi);
+            yy = std::fabs(phi) < pi2 ? f * psi : infinite_like(phi);
             return;
         }
-        conic_point(f, cone_radius(f, conformal_t_power(phi, pi2, t, cone)), cone * dlam, xx, yy);
+        conic_point(f, cone_radius(f, conformal_t_power(phi, pi2, psi, cone)), cone * dlam, xx, yy);
     });
 }
 
@@ -103,18 +101,11 @@ void lcce2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
 // Y = ln[tan(pi/4 + lat/2) ((1 - e sin lat)/(1 + e sin lat))^(e/2)].
 // The poles have no finite image: Y = +-1e20.
 void merel2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    const float pi4 = geometry::angles.pi4();
     const float pi2 = geometry::angles.pi2();
-    const float half_e = ellip.e(3) * 0.5f;
     const float e = ellip.e(3);
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
         xx = lam;
-        if (std::fabs(phi) < pi2) {
-            const float es = e * std::sin(phi);
-            yy = std::log(std::tan(pi4 + phi * 0.5f) * std::pow((1.0f - es) / (1.0f + es), half_e));
-        } else {
-            yy = infinite_like(phi);
-        }
+        yy = std::fabs(phi) < pi2 ? isometric_latitude(std::sin(phi), std::cos(phi), e) : infinite_like(phi);
     });
 }
 

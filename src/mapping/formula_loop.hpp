@@ -38,6 +38,23 @@ inline void polar_point(float rho, float lon, float& xx, float& yy) {
     yy = -rho * std::cos(lon);
 }
 
+// The isometric latitude psi = ln tan(pi/4 + lat/2), the Mercator ordinate,
+// from the sine and cosine of the latitude (|lat| < pi/2). It is odd in the
+// latitude and taken on |lat|, where tan(pi/4 + |lat|/2) = (1 + |sin lat|) /
+// cos lat holds no difference of nearly equal numbers; the sine and cosine
+// pair costs less than a tangent and leaves no branch in the loop.
+inline float isometric_latitude(float sin_lat, float cos_lat) {
+    return std::copysign(std::log((1.0f + std::fabs(sin_lat)) / cos_lat), sin_lat);
+}
+
+// The same on the ellipsoid of eccentricity e:
+// psi = ln[tan(pi/4 + lat/2) ((1 - e sin lat)/(1 + e sin lat))^(e/2)].
+inline float isometric_latitude(float sin_lat, float cos_lat, float e) {
+    const float a = std::fabs(sin_lat);
+    const float ea = e * a;
+    return std::copysign(std::log((1.0f + a) / cos_lat * std::pow((1.0f - ea) / (1.0f + ea), e * 0.5f)), sin_lat);
+}
+
 // +1e20 for a positive value, -1e20 otherwise: the infinite ordinate of a pole.
 inline float infinite_like(float v) { return v > 0.0f ? infinite_coordinate : -infinite_coordinate; }
 

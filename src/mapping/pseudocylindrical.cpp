@@ -66,8 +66,9 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
         xx = dlam;
         yy = 0.0f;
         if (phi != 0.0f) {
-            const float e = dlam * std::sin(phi);
-            const float t = std::tan(phi);
+            const float sin_phi = std::sin(phi);
+            const float e = dlam * sin_phi;
+            const float t = sin_phi / std::cos(phi);  // tan lat
             xx = std::sin(e) / t;
             yy = phi + (1.0f - std::cos(e)) / t;
         }
