@@ -218,4 +218,18 @@ TEST_F(MenuTest, ReinitialisationShowsEveryMenu) {
     });
 }
 
+// A projection number that was never set: the dispatcher's error box, the
+// initialisation with every set-up's menu, then the point projected by the
+// projection chosen (15 when the menu is left at once).
+TEST_F(MenuTest, ProjectionNeverSet) {
+    mapping::reset_projection_records();
+    from_command_file("never_set", "99\n99\n99\n99\n99\n99\n99\n99\n99\n99\n", [this] {
+        float x = 1, y = 1;
+        project_deg(0, 45, x, y);
+        EXPECT_EQ(x, 0.0f);
+        EXPECT_EQ(y, 0.0f);
+    });
+    EXPECT_EQ(mapping::proj.iproj, 15);
+}
+
 }  // namespace
