@@ -50,8 +50,8 @@ void project_oblique(float* x, float* y, const float* lon, const float* lat, int
     project_points(x, y, lon, lat, n, x0, y0, [&](float lam, float phi, float& xx, float& yy) {
         float s, e, u;
         rotate(lam, phi, s, e, u);
-        float k = 0.0f;        // rho / h
-        float rho = 0.0f;      // used when h must be computed
+        float k = 0.0f;    // rho / h, where it has a closed form
+        float rho = 0.0f;  // the radius, where it has not
         bool by_radius = false;
         if (has_cap && (capped_always || u < cos_cap)) {
             rho = rho_cap;
@@ -82,8 +82,10 @@ void project_oblique(float* x, float* y, const float* lon, const float* lat, int
                 yy = -rho;
                 return;
             }
-            k = rho / h;
-            if (!(std::fabs(k) < infinite_coordinate)) k = std::copysign(infinite_coordinate, k);
+            // The direction first, so that a radius of 1e20 stays 1e20.
+            xx = rho * (e / h);
+            yy = -rho * (s / h);
+            return;
         }
         xx = k * e;
         yy = -k * s;
