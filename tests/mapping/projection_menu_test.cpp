@@ -4,6 +4,7 @@
 // (checked by eye when made; KOV_UPDATE_TRANSCRIPTS=1 rewrites them).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -182,6 +183,15 @@ TEST_F(MenuTest, ParameterAndOriginScreens) {
         EXPECT_EQ(lat, 20.0f);
     });
     EXPECT_EQ(mapping::llo.o(3), rad(10));
+    // Mode 3 keeps the origin exactly and recomputes the offsets in the
+    // projection now in force.
+    const float lon_slot = mapping::llo.o(3), lat_slot = mapping::llo.o(4);
+    mapping::proj.iproj = 23;
+    float lon = 0, lat = 0;
+    mapping::sllorig(lon, lat, 3);
+    EXPECT_EQ(mapping::llo.o(3), lon_slot);
+    EXPECT_EQ(mapping::llo.o(4), lat_slot);
+    EXPECT_NEAR(mapping::llo.o(2), std::sin(rad(20)), 1e-7);
     float value = 12.5f;
     out.clear();
     mapping::slat2(value, 1);

@@ -63,7 +63,9 @@ TEST_F(ProjectionTest, AgreesWithProjOnEveryProjectionButTheModifiedPolyconic) {
         seen[r.iproj] = true;
     }
     for (int32_t k = 1; k <= 25; ++k)
-        if (k != 14) EXPECT_TRUE(seen[k]) << "no reference for projection " << k;
+        if (k != 14) {
+            EXPECT_TRUE(seen[k]) << "no reference for projection " << k;
+        }
 }
 
 }  // namespace
