@@ -1,0 +1,6 @@
+# Stereonets and the focal-mechanism command.
+kov_add_gtest(stereonet_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/plot/recording_driver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stereonet_test.cpp
+  LIBS kov_seismo kov_plot kov_geometry kov_console)
