@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "plot/lifecycle.hpp"
 #include "plot/plot_fixture.hpp"
+#include "plot/setups.hpp"
 #include "seismo/stereonet.hpp"
 
 namespace seismo_test {
@@ -19,8 +21,22 @@ protected:
         seismo::wulf = {};
     }
 
-    // The text printed from the position of `from` on (the whole output
-    // when it is empty), for checks of the order of lines.
+    // Opens the plot (recording driver) with one user unit per cm and the
+    // origin at the page's corner, and makes a projection type current.
+    void open_plot(int32_t type) {
+        use_projection(type);
+        console::Text<35> name("test.ps");
+        plot::plinit(name, 2);
+        float xcm0 = 0.0f, ycm0 = 0.0f, xx = 1.0f, xy = 0.0f, yx = 0.0f, yy = 1.0f;
+        plot::sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+        plot_test::driver_log.clear();
+        out.clear();
+    }
+
+    // Device units of the recording driver back to user units (cm).
+    static float user(float device) { return device / 28.35f; }
+
+    // Whether the lines appear in the output in this order.
     bool printed_in_order(std::initializer_list<std::string> lines) const {
         std::size_t at = 0;
         for (const auto& line : lines) {
