@@ -36,6 +36,32 @@ constexpr Operators kOps[3] = {
     {"", "m", "l", "S", "w"},
 };
 
+// Whether the open path has only come back to the point where it began: a
+// stroke of such a path has no length and paints nothing with the default
+// butt caps, so it is stroked with round caps, which paint a dot of the line
+// width. The points are compared as written, two decimals.
+struct DotTrack {
+    std::string start;   // the first point of the path, as written
+    bool drawn = false;  // a draw has been written
+    bool dot = false;    // every point written so far is the first one
+};
+DotTrack g_dot;
+
+void track_path_start(std::string_view point) {
+    g_dot.start.assign(point);
+    g_dot.drawn = false;
+    g_dot.dot = true;
+}
+
+void track_draw(std::string_view point) {
+    g_dot.drawn = true;
+    if (g_dot.dot && point != g_dot.start) g_dot.dot = false;
+}
+
+// The line-cap operator of the type, with its argument.
+std::string_view round_caps() { return ps.pstype == 3 ? "1 J" : "1 setlinecap"; }
+std::string_view butt_caps() { return ps.pstype == 3 ? "0 J" : "0 setlinecap"; }
+
 const Operators& ops() {
     const int32_t t = (ps.pstype >= 1 && ps.pstype <= 3) ? ps.pstype : 2;
     return kOps[t - 1];
@@ -160,20 +186,25 @@ void psrgbcolor(int32_t kind) {
 void psstrokepath() {
     if (!ps.pspath) return;
     psrgbcolor(1);
+    const bool dot = g_dot.dot && g_dot.drawn;
+    if (dot) psline(round_caps());
     psline(ops().stroke);
+    if (dot) psline(butt_caps());
     ps.pspath = false;
+    g_dot.dot = false;
 }
 
 namespace {
 
 // "x y op", in one buffer that keeps its capacity: the points of a path
-// are written without allocating.
-std::string& point_line(float x, float y, std::string_view op) {
+// are written without allocating. point_length: the length of "x y".
+const std::string& point_line(float x, float y, std::string_view op, std::size_t& point_length) {
     static std::string line;
     line.clear();
     append_number_text(line, x);
     line += ' ';
     append_number_text(line, y);
+    point_length = line.size();
     line += ' ';
     line += op;
     return line;
@@ -184,12 +215,14 @@ std::string& point_line(float x, float y, std::string_view op) {
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
-    std::string& move = point_line(x, y, ops().moveto);
+    std::size_t point_length = 0;
+    const std::string& move = point_line(x, y, ops().moveto, point_length);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
         psline(move);
         ps.pspath = true;
+        track_path_start(std::string_view(move).substr(0, point_length));
     } else {
         psline(move);
     }
@@ -209,7 +242,10 @@ void pslineto(float* x, float* y, int32_t n) {
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        psline(point_line(x[i], y[i], ops().lineto));
+        std::size_t point_length = 0;
+        const std::string& line = point_line(x[i], y[i], ops().lineto, point_length);
+        track_draw(std::string_view(line).substr(0, point_length));
+        psline(line);
     }
 }
 
