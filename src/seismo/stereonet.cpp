@@ -163,6 +163,33 @@ void sspro(int32_t& iproj, int32_t inter) {
     else sschmidt(cap_deg, 5);
 }
 
+void points_setup(int32_t& np, int32_t inter, int32_t stored, int32_t default_np, const PointsScreen& screen) {
+    if (inter == 2 || inter == 3) {
+        np = stored;
+    } else if (inter == 4 || inter == 5) {
+        console::submenuhead(screen.id);
+        say(screen.init_line);
+        np = default_np;
+    }
+    if (inter % 2 != 0) return;
+    while (true) {
+        console::submenuhead(screen.id);
+        dashes43();
+        say(screen.title);
+        dashes43();
+        console::put(io.stdout_unit, "1X,A,1X,I5", "nb of points to draw ..........10", np);
+        dashes43();
+        say("EXIT ..........................99");
+        if (screen.foot) console::menutail();
+        else dashes43();
+        int32_t choice = 99;
+        int32_t ierr = 0;
+        console::inintegdef(choice, "your choice", choice, ierr);
+        if (choice == 10) console::inintegvindef(np, screen.question, np, 1, 1000, ierr);
+        else if (choice == 99) return;
+    }
+}
+
 void sschmidt(float& cap_deg, int32_t inter) {
     projection_setup(cap_deg, inter, kSschmidt, "INITIALIZING SCHMIDT PROJECTION", "SCHMIDT PROJECTION",
                      "Azimuthal Equal Area (Lambert,1772)");

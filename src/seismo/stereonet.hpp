@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "console/boxes.hpp"
 
 namespace seismo {
 
@@ -48,5 +51,18 @@ void schmidtn(float* x, float* y, const float* azimuths, const float* plunges, i
 // Parameter set-ups: cap in degrees (in and out); modes 4 to 7 load 180.
 void swulf(float& cap_deg, int32_t inter);
 void sschmidt(float& cap_deg, int32_t inter);
+
+// The screens of a number of points (the frame circle, the great circles):
+// one value in [1, 1000], the stored one in modes 2 and 3, the default
+// with its initialisation line in modes 4 and 5, the caller's otherwise;
+// even modes show the screen until 99.
+struct PointsScreen {
+    console::RoutineId id;
+    std::string_view init_line;  // after the head in modes 4 and 5
+    std::string_view title;      // screen title line
+    std::string_view question;   // prompt of command 10
+    bool foot;                   // the screen ends with the menu foot (else a dashed line)
+};
+void points_setup(int32_t& np, int32_t inter, int32_t stored, int32_t default_np, const PointsScreen& screen);
 
 }  // namespace seismo
