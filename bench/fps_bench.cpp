@@ -37,19 +37,11 @@ std::string sink;
 // The start-up of the main program, as far as the command needs it, and a
 // full store.
 bool start_up() {
-    console::reset_units();
-    sink.reserve(1 << 24);
-    console::attach_output_string(6, &sink);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
+    bench::start_console(sink);
     runinfo::smaininfo2("kovgcmt    ", "10.1", "2022-07-29");
     int32_t code = 2;
     runinfo::swpinfo(code, 1);
-    geometry::trigoset();
-    console::initfio(1, 2, 1);
     plot::splotattributes(5);
-    catalogue::gcmtreadex1(1, 5);
     int32_t iproj = 0;
     seismo::sspro(iproj, 5);
     auto& g = catalogue::gcmt;
