@@ -282,6 +282,29 @@ TEST_F(Focal, EndOfInputAtTheNewPageQuestion) {
     EXPECT_EQ(runinfo::runinfo3.level, 1);
 }
 
+TEST_F(Focal, MenuCommands) {
+    events(7);
+    // RUN; scaling kept as is; P standard symbol 5; Wulff direct; exit.
+    answers("1000\n11\n\n310\n10\n5\n99\n99\n99\n300\n1\n99\n");
+    command();
+    // The scaling screen starts from the last stereonet drawn (event 7, in
+    // the second column and row) and keeps it for the lower-left one.
+    EXPECT_TRUE(printed(" ===============================\n  SCALING FOR LOWER LEFT STEREO \n")) << out;
+    EXPECT_FLOAT_EQ(seismo::fps.xcm0, 8.5f);
+    EXPECT_FLOAT_EQ(seismo::fps.ycm0, 8.5f);
+    EXPECT_FLOAT_EQ(seismo::fps.xx, 1.5f);
+    // The symbol screens edit the kept pairs only.
+    EXPECT_TRUE(printed_in_order({" " + std::string(43, ':') + "\n choose symbols for P               \n",
+                                  " set up:\n", " choose symbols for B               \n",
+                                  " choose symbols for T               \n"}))
+        << out;
+    EXPECT_EQ(seismo::fps.ipbtsymb(1, 1), 5);
+    EXPECT_EQ(seismo::fps.ipbtsymb(2, 1), -1);
+    EXPECT_EQ(seismo::fps.ipbtsymb(1, 3), 3);
+    EXPECT_EQ(seismo::dspax.standard, 3);  // still the T pair of the RUN
+    EXPECT_EQ(seismo::sproj.iproj, 1);
+}
+
 TEST_F(Focal, QuietMenuStillReportsPages) {
     events(2);
     console::io.lwito(2) = false;
