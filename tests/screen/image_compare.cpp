@@ -8,6 +8,8 @@
 //   image_compare same SHOT.xwd CONTENT.ppm    every pixel equal, and not
 //        every pixel white
 //   image_compare differ SHOT.xwd CONTENT.ppm  some pixels differ
+//   image_compare drawn SHOT.xwd               at least 1% of the pixels
+//        are not white
 // Exit status 0 when the check holds, 1 when not, 2 for an unreadable file.
 #include <cctype>
 #include <cmath>
@@ -158,11 +160,19 @@ long differing(const Image& a, const Image& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "drawn" && argc == 3) {
+        Image a;
+        if (!read_any(argv[2], a)) return 2;
+        long ink = 0;
+        for (uint32_t v : a.rgb) ink += v != 0xFFFFFFu ? 1 : 0;
+        std::printf("%s: %ld of %zu pixels drawn\n", argv[2], ink, a.rgb.size());
+        return ink * 100 >= static_cast<long>(a.rgb.size()) ? 0 : 1;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: image_compare marks|same|differ A B\n");
+        std::fprintf(stderr, "usage: image_compare marks|same|differ A B, or drawn A\n");
         return 2;
     }
-    const std::string what = argv[1];
     Image a, b;
     if (!read_any(argv[2], a) || !read_any(argv[3], b)) {
         std::fprintf(stderr, "cannot read %s or %s\n", argv[2], argv[3]);

@@ -5,11 +5,12 @@
 #     the window manager (xprop), a screenshot (xwd) equal to what the
 #     program drew, and the same again after another window covered it
 #     while the program waits at the closing Return.
-#  2. The screen program reads real events and opens its plot window in
-#     set-up 4 chosen in the dialogue, with a name typed for it; then the X
-#     server ends under it: the program says so, closes the plot, opens the
-#     next one off screen and ends normally.
-# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of jan1976_sample.ndk>
+#  2. The screen program reads real events and draws their focal
+#     mechanisms in a window of set-up 0 chosen in the dialogue, with a name
+#     typed for it; a screenshot shows the first page.
+#  3. The X server ends under the open plot: the program says so, closes
+#     the plot, opens the next one off screen and ends normally.
+# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of fps21.ndk>
 set -euo pipefail
 picture="$1"; compare="$2"; program="$3"; data="$4"
 for tool in xwininfo xprop xwd xlogo; do
@@ -91,35 +92,46 @@ PROG_PID=""
 grep -q "The plot window is closed" picture.txt
 if grep -q "No X display" picture.txt; then echo "the program did not reach the display"; exit 1; fi
 
-# --- 2. The program: real events read, then its window in set-up 4.
+# --- 2. The program: real events read, their focal mechanisms drawn.
 rm -f tolvu1_ini_u.txt answers
-cp "$data/jan1976_sample.ndk" .
+cp "$data/fps21.ndk" .
 mkfifo answers
 "$program" < answers > session.txt 2>&1 &
 PROG_PID=$!
 exec 7> answers
-printf '\n1000\n1001\njan1976_sample.ndk\n' >&7
-printf '10\nn\n4\n1\nSeismicity map\n' >&7
-window_info "Seismicity map" > /dev/null
-expect "left" "$(field 'Absolute upper-left X')" 344
-expect "top" "$(field 'Absolute upper-left Y')" 112
-expect "width" "$(field 'Width')" 1052
-expect "height" "$(field 'Height')" 744
-until_prompt_main() {
+# Waits until the program has printed the line n times.
+until_count() {
   local i
   for i in $(seq 1 100); do
-    [ "$(grep -c "Enter your choice" session.txt)" -ge "$1" ] && return 0
+    [ "$(grep -c "$1" session.txt)" -ge "$2" ] && return 0
     sleep 0.05
   done
-  echo "the program did not come back to its menu"; tail -20 session.txt; return 1
+  echo "the program did not print '$1' $2 times"; tail -20 session.txt; return 1
 }
-until_prompt_main 4   # the main menu again, the plot open
+printf '\n1000\n1001\nfps21.ndk\n3000\n1000\nn\n0\n1\nFocal mechanisms\n' >&7
+window_info "Focal mechanisms" > /dev/null
+expect "left" "$(field 'Absolute upper-left X')" 0
+expect "top" "$(field 'Absolute upper-left Y')" 44
+expect "width" "$(field 'Width')" 1396
+expect "height" "$(field 'Height')" 812
+id="$(grep 'Window id' info.txt | awk '{print $4}')"
+# The first page of twenty stereonets, shown while the program asks
+# whether to clear the window for the next.
+until_count "IT IS SUGGESTED TO CLEAR THE PLOT" 1
+until_count "Enter your choice" 5
+xwd -silent -id "$id" -out focal.xwd
+"$compare" drawn focal.xwd
+printf '0\n' >&7
+until_count "Enter your choice" 6   # the second page drawn, the focal menu again
+
+# --- 3. The X server ends under the open plot: the program says so, closes
+# the plot, opens the next one off screen and ends normally.
 kill_xvfb
-printf '20\n\n10\n\n\n20\n\n9999\n' >&7
+printf '99\n20\n\n10\n\n\n20\n\n9999\n' >&7
 exec 7>&-
 wait "$PROG_PID" || { echo "the program failed"; tail -20 session.txt; exit 1; }
 PROG_PID=""
-grep -q "Currently stored :      9" session.txt
+grep -q "Currently stored :     21" session.txt
 expect "plots closed" "$(grep -c "The plot window is closed" session.txt)" 2
 expect "lost connection" "$(grep -c "The connection to the X display was lost:" session.txt)" 1
 echo "window tests: ok"
