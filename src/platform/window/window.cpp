@@ -262,8 +262,8 @@ bool display_lost() {
         make_image(w);
         if (drawing) make_cairo(&c);
     }
-    XCloseDisplay(layer.display);
-    layer.display = nullptr;
+    // The broken connection stays as it is: closing it would make Cairo
+    // lose its records of the display without freeing them.
     return true;
 }
 
