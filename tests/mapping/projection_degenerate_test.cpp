@@ -189,6 +189,18 @@ TEST_F(ProjectionTest, FlatImwSheetIsRefused) {
         << out;
     EXPECT_NEAR(mapping::llp.p(4), rad(44), 1e-6);
     EXPECT_NEAR(mapping::imw.dy00, 0.069635, 2e-6);
+
+    // A first parallel so large that 4 degrees are lost in its rounding:
+    // one warning, no endless moving, and finite points from the sheet
+    // constants left as they were.
+    mapping::llp.p(3) = rad(1e9f);
+    mapping::llp.p(4) = rad(1e9f);
+    out.clear();
+    mapping::sprojll2(iproj, 1);
+    EXPECT_EQ(out.find("ARE EQUAL"), out.rfind("ARE EQUAL")) << out;
+    float x, y;
+    project_deg(5, 42, x, y);
+    EXPECT_TRUE(finite(x) && finite(y));
 }
 
 // An origin with no finite image cannot be the centre of the map: offsets 0.
