@@ -3,13 +3,13 @@
 #pragma once
 
 #include "mapping/pending/projection.hpp"
-#include "mapping/pending/running_point.hpp"
+#include "curves/running_point.hpp"
 
 namespace mapping {
 
 // The shared curve buffers and running point, by their record names.
 inline curves::cc2dbuff& cc2() { return curves::cc2d; }
 inline curves::cc3dbuff& cc3() { return curves::cc3d; }
-inline curves::ptblock& ptb() { return curves::pt; }
+inline curves::ptblock& ptb() { return curves::ptblk; }
 
 }  // namespace mapping

@@ -482,7 +482,7 @@ void side_extent(float& angle, int32_t& np, const float v1[3], const float v2[3]
 void side_line(int32_t i, float angle) {
     if (!more()) return;
     console::put(out(), "(1x,a,1x,i3,1x,a,1x,f10.4)", "Side # ", i, "Angle =", geometry::deg(angle));
-    console::put(out(), "(1x,a)", ptb().ptdesc);
+    console::put(out(), "(1x,a)", ptb().ptinfo);
 }
 
 // One great-circle side from point i to point i + 1 (radians in xp, yp).
