@@ -4,4 +4,5 @@ kov_add_gtest(layers_tests
     ${CMAKE_CURRENT_LIST_DIR}/../plot/recording_driver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_linefiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_grid_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layers_mappoint_test.cpp
   LIBS kov_mapping kov_plot kov_geometry kov_console)

@@ -1,0 +1,99 @@
+// Map points: the menu, a typed point, the listing and the attributes swap.
+#include <string>
+
+#include "console/stop.hpp"
+#include "mapping/layers_fixture.hpp"
+#include "mapping/mappoint.hpp"
+#include "plot/setters.hpp"
+#include "plot/state.hpp"
+#include "plot/symbols.hpp"
+
+namespace layers_test {
+namespace {
+
+class MapPoint : public LayersTest {
+protected:
+    void SetUp() override {
+        LayersTest::SetUp();
+        plot::plt2.colornb = 18;
+        bool unused = true;
+        mapping::mappoint(unused, 5);
+        out.clear();
+    }
+    // Whether the first figure drawn is the symbol of the given type and
+    // size drawn at the map point p.
+    static bool symbol_at(const Pt& p, int32_t type, float size) {
+        if (driver_log.empty()) return false;
+        const auto drawn = driver_log.front();
+        driver_log.clear();
+        plot::ssymboltype(type, 1);
+        plot::ssymbolsize(size, 1);
+        plot::ussymbol(&p.x, &p.y, 1);
+        return !driver_log.empty() && driver_log.front().entry == drawn.entry && driver_log.front().x == drawn.x &&
+               driver_log.front().y == drawn.y;
+    }
+};
+
+TEST_F(MapPoint, DefaultsAndATypedPointProjected) {
+    bool lproj = true;
+    // An empty line at the question is skipped, not taken as 99.
+    answers("\n100\n99\n");
+    mapping::mappoint(lproj, 0);
+    for (const char* line : {" use projection .............13 T", " screen listing .............14 T",
+                             " line color .................51      1", " fill color .................52      1",
+                             " symbol type ................53     -5", " symbol size ................54    0.300",
+                             " X or longitude .............10    0.000", " Y or latitude ..............20    0.000"})
+        EXPECT_TRUE(printed(std::string(line) + "\n")) << line;
+    EXPECT_TRUE(printed(" PROJECTING LOCATIONS\n LONG, LAT (input) --> X, Y\n ======================\n"
+                        " PLOTTING LOCATION\n"));
+    // A filled pentagon of 0.3 cm at the projected point.
+    const Pt origin = at(0, 0, -1);
+    EXPECT_EQ(driver_log.at(0).entry, "depolygon");
+    EXPECT_TRUE(symbol_at(origin, -5, 0.3f));
+    // Names of 10 characters cut to their first 8.
+    EXPECT_TRUE(printed(" Plotted coordinates:\n ======================\n | nb|X-long  |Y-lat   |\n"
+                        " | nb|X-long  |Y-lat   |\n"));
+    char row[64];
+    std::snprintf(row, sizeof row, " |  1|%8.3f|%8.3f|\n", origin.x, origin.y);
+    EXPECT_TRUE(printed(row));
+}
+
+TEST_F(MapPoint, UnprojectedPointAndCallerVariable) {
+    bool lproj = true;
+    answers("13\nn\n10\n100\n20\n-50\n100\n99\n");
+    mapping::mappoint(lproj, 0);
+    EXPECT_FALSE(lproj);
+    EXPECT_TRUE(printed(" NO PROJECTION\n X, Y = input \n ======================\n ======================\n"
+                        " PLOTTING LOCATION\n"));
+    EXPECT_TRUE(printed(" |  1| 100.000| -50.000|\n"));
+    EXPECT_TRUE(symbol_at({100, -50, -1}, -5, 0.3f));
+}
+
+TEST_F(MapPoint, CallerAttributesComeBackAtExit) {
+    int32_t line = 3, fill = 4, type = 2;
+    float size = 0.7f;
+    plot::slinecolor(line, 1);
+    plot::sfillcolor(fill, 1);
+    plot::ssymboltype(type, 1);
+    plot::ssymbolsize(size, 1);
+    mapping::mapptset.symtype = 4;
+    bool lproj = true;
+    answers("14\nn\n100\n99\n");
+    mapping::mappoint(lproj, 1);
+    EXPECT_FALSE(printed("Plotted coordinates:"));
+    EXPECT_EQ(plot::plt2.ilinecolor, 3);
+    EXPECT_EQ(plot::plt2.ifillcolor, 4);
+    EXPECT_EQ(plot::plt2.isymboltype, 2);
+    EXPECT_FLOAT_EQ(plot::plt2.symbolsize, 0.7f);
+    EXPECT_EQ(mapping::mapptset.symtype, 4);
+    EXPECT_FALSE(mapping::mapptset.list);
+}
+
+TEST_F(MapPoint, EndOfInputAtTheQuestionEndsTheRun) {
+    bool lproj = true;
+    answers("\n");
+    EXPECT_THROW(mapping::mappoint(lproj, 0), console::EndOfInput);
+}
+
+}  // namespace
+}  // namespace layers_test
