@@ -8,10 +8,12 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Walks the characters of the current line and fetches further lines.
+// Walks the characters of the current line and fetches further lines. The
+// line is a view: the source keeps it valid until it is asked for the next.
+template <class Source>
 class Scanner {
 public:
-    explicit Scanner(const LineSource& src) : src_(src) {}
+    explicit Scanner(Source& src) : src_(src) {}
 
     // Positions on the next non-blank character, fetching lines while the
     // current one is exhausted. Returns ok, or eof/error from the source.
@@ -51,8 +53,8 @@ public:
     bool sep_done_ = false;  // a comma was consumed since the last value
 
 private:
-    const LineSource& src_;
-    std::string line_;
+    Source& src_;
+    std::string_view line_;
     bool have_line_ = false;
     std::size_t pos_ = 0;
 };
@@ -112,8 +114,11 @@ bool convert_free_real(std::string_view token, float& value) {
     return read_real_field(token, 0, value);
 }
 
-FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items) {
-    Scanner sc(next_line);
+namespace {
+
+template <class Source>
+FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items) {
+    Scanner<Source> sc(next_line);
     std::size_t idx = 0;
     bool first = true;
     while (idx < items.size()) {
@@ -135,8 +140,10 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
             sc.sep_done_ = true;
             continue;
         }
-        // A value token.
-        std::string token;
+        // A value token: a quoted text is copied (its doubled quotes become
+        // one), any other token is a view of the line.
+        std::string quoted_text;
+        std::string_view token;
         bool quoted = false;
         if (c == '\'' || c == '"') {
             const char q = c;
@@ -148,23 +155,25 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
                 sc.advance();
                 if (d == q) {
                     if (!sc.at_line_end() && sc.peek() == q) {
-                        token += q;
+                        quoted_text += q;
                         sc.advance();
                         continue;
                     }
                     closed = true;
                     break;
                 }
-                token += d;
+                quoted_text += d;
             }
             if (!closed) return FreeStatus::error;
+            token = quoted_text;
         } else {
+            const std::size_t start = sc.pos();
             while (!sc.at_line_end()) {
                 const char d = sc.peek();
                 if (is_blank(d) || d == ',' || d == '/') break;
-                token += d;
                 sc.advance();
             }
+            token = sc.line().substr(start, sc.pos() - start);
         }
         first = false;
         // r*v and r*
@@ -201,20 +210,33 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
     return FreeStatus::ok;
 }
 
+}  // namespace
+
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items) {
+    std::string buffer;
+    auto src = [&](std::string_view& line) {
+        const ReadStatus s = next_line(buffer);
+        line = buffer;
+        return s;
+    };
+    return read_free_lines(src, items);
+}
+
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
     bool given = false;
-    LineSource src = [&](std::string& line) {
+    auto src = [&](std::string_view& line) {
         if (given) return ReadStatus::eof;
         given = true;
-        line.assign(text);
+        line = text;
         return ReadStatus::ok;
     };
-    return read_free(src, items);
+    return read_free_lines(src, items);
 }
 
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items) {
-    LineSource src = [unit](std::string& line) { return read_line(unit, line); };
-    return read_free(src, items);
+    // The unit's own line buffer: nothing is copied.
+    auto src = [unit](std::string_view& line) { return read_line_view(unit, line); };
+    return read_free_lines(src, items);
 }
 
 }  // namespace console

@@ -51,14 +51,21 @@ void colour_line(int32_t index, std::string_view tail) {
 
 }  // namespace
 
-std::string number_text(float value) {
+void append_number(std::string& out, float value) {
     console::Text<10> text;
     int32_t count = 0;
     console::real2charf1(text.ref(), count, 2, 10, value);
-    return std::string(text.view().substr(0, static_cast<std::size_t>(count)));
+    out.append(text.view().substr(0, static_cast<std::size_t>(count)));
+}
+
+std::string number_text(float value) {
+    std::string text;
+    append_number(text, value);
+    return text;
 }
 
 void clamp_coordinate(float& v, char axis, const console::RoutineId& routine) {
+    if (v >= -kMaxPoints && v <= kMaxPoints) return;  // the usual case, at once
     const std::string a(1, axis);
     float reset = 0.0f;
     std::string bound;
@@ -131,11 +138,19 @@ void pslineto(float* x, float* y, int32_t n) {
         psmoveto(x[0], y[0], 1);
         first = 1;
     }
-    const std::string op = " " + std::string(ops().lineto);
+    // One line buffer for every point: a long path allocates nothing.
+    static std::string line;
+    const std::string_view op = ops().lineto;
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        psline(number_text(x[i]) + " " + number_text(y[i]) + op);
+        line.clear();
+        append_number(line, x[i]);
+        line += ' ';
+        append_number(line, y[i]);
+        line += ' ';
+        line.append(op);
+        psline(line);
     }
 }
 
