@@ -35,6 +35,32 @@ constexpr Operators kOps[3] = {
     {"", "m", "l", "S", "w"},
 };
 
+// Whether the open path has only come back to the point where it began: a
+// stroke of such a path has no length and paints nothing with the default
+// butt caps, so it is stroked with round caps, which paint a dot of the line
+// width. The points are compared as written, two decimals.
+struct DotTrack {
+    std::string start;   // the first point of the path, as written
+    bool drawn = false;  // a draw has been written
+    bool dot = false;    // every point written so far is the first one
+};
+DotTrack g_dot;
+
+void track_path_start(const std::string& point) {
+    g_dot.start = point;
+    g_dot.drawn = false;
+    g_dot.dot = true;
+}
+
+void track_draw(std::string_view point) {
+    g_dot.drawn = true;
+    if (g_dot.dot && point != g_dot.start) g_dot.dot = false;
+}
+
+// The line-cap operator of the type, with its argument.
+std::string_view round_caps() { return ps.pstype == 3 ? "1 J" : "1 setlinecap"; }
+std::string_view butt_caps() { return ps.pstype == 3 ? "0 J" : "0 setlinecap"; }
+
 const Operators& ops() {
     const int32_t t = (ps.pstype >= 1 && ps.pstype <= 3) ? ps.pstype : 2;
     return kOps[t - 1];
@@ -109,19 +135,25 @@ void psrgbcolor(int32_t kind) {
 void psstrokepath() {
     if (!ps.pspath) return;
     psrgbcolor(1);
+    const bool dot = g_dot.dot && g_dot.drawn;
+    if (dot) psline(round_caps());
     psline(ops().stroke);
+    if (dot) psline(butt_caps());
     ps.pspath = false;
+    g_dot.dot = false;
 }
 
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
-    const std::string move = number_text(x) + " " + number_text(y) + " " + std::string(ops().moveto);
+    const std::string point = number_text(x) + " " + number_text(y);
+    const std::string move = point + " " + std::string(ops().moveto);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
         psline(move);
         ps.pspath = true;
+        track_path_start(point);
     } else {
         psline(move);
     }
@@ -148,6 +180,7 @@ void pslineto(float* x, float* y, int32_t n) {
         append_number(line, x[i]);
         line += ' ';
         append_number(line, y[i]);
+        track_draw(line);
         line += ' ';
         line.append(op);
         psline(line);
