@@ -5,4 +5,5 @@ kov_add_gtest(layers_tests
     ${CMAKE_CURRENT_LIST_DIR}/layers_linefiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_mappoint_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layers_realdata_test.cpp
   LIBS kov_mapping kov_plot kov_geometry kov_console)
