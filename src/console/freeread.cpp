@@ -8,6 +8,35 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The line and token buffers of a read, kept between reads so that reading
+// the records of a file allocates nothing once they have grown. A read made
+// while another is under way (a line source that reads in its turn) uses
+// buffers of its own.
+struct ReadBuffers {
+    std::string line;
+    std::string token;
+    bool busy = false;
+};
+ReadBuffers g_buffers;
+
+class BufferLease {
+public:
+    BufferLease() : shared_(!g_buffers.busy) {
+        if (shared_) g_buffers.busy = true;
+    }
+    ~BufferLease() {
+        if (shared_) g_buffers.busy = false;
+    }
+    BufferLease(const BufferLease&) = delete;
+    BufferLease& operator=(const BufferLease&) = delete;
+    std::string& line() { return shared_ ? g_buffers.line : own_.line; }
+    std::string& token() { return shared_ ? g_buffers.token : own_.token; }
+
+private:
+    bool shared_;
+    ReadBuffers own_;
+};
+
 // Walks the characters of the current line and fetches further lines. The
 // line is a view: the source keeps it valid until it is asked for the next.
 template <class Source>
@@ -117,7 +146,9 @@ bool convert_free_real(std::string_view token, float& value) {
 namespace {
 
 template <class Source>
-FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items) {
+FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items, FreeNulls nulls,
+                           std::string& quoted_text) {
+    const bool refuse = nulls == FreeNulls::refuse;
     Scanner<Source> sc(next_line);
     std::size_t idx = 0;
     bool first = true;
@@ -126,10 +157,11 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items)
         if (rs == ReadStatus::eof) return FreeStatus::eof;
         if (rs == ReadStatus::error) return FreeStatus::error;
         const char c = sc.peek();
-        if (c == '/') return FreeStatus::ok;
+        if (c == '/') return refuse ? FreeStatus::error : FreeStatus::ok;
         if (c == ',') {
             // A comma first, or a second comma: a null value.
             if (first || sc.sep_done_) {
+                if (refuse) return FreeStatus::error;
                 sc.advance();
                 ++idx;
                 sc.sep_done_ = true;
@@ -142,13 +174,13 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items)
         }
         // A value token: a quoted text is copied (its doubled quotes become
         // one), any other token is a view of the line.
-        std::string quoted_text;
         std::string_view token;
         bool quoted = false;
         if (c == '\'' || c == '"') {
             const char q = c;
             sc.advance();
             quoted = true;
+            quoted_text.clear();
             bool closed = false;
             while (!sc.at_line_end()) {
                 const char d = sc.peek();
@@ -187,6 +219,7 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items)
                     return FreeStatus::error;
                 value = std::string_view(token).substr(star + 1);
                 if (value.empty()) {
+                    if (refuse) return FreeStatus::error;
                     // r null values
                     idx += static_cast<std::size_t>(repeat);
                     sc.consume_separator();
@@ -212,17 +245,19 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items)
 
 }  // namespace
 
-FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items) {
-    std::string buffer;
-    auto src = [&](std::string_view& line) {
-        const ReadStatus s = next_line(buffer);
-        line = buffer;
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
+    BufferLease buffers;
+    std::string& line = buffers.line();
+    auto src = [&](std::string_view& view) {
+        const ReadStatus s = next_line(line);
+        view = line;
         return s;
     };
-    return read_free_lines(src, items);
+    return read_free_lines(src, items, nulls, buffers.token());
 }
 
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
+    BufferLease buffers;
     bool given = false;
     auto src = [&](std::string_view& line) {
         if (given) return ReadStatus::eof;
@@ -230,13 +265,20 @@ FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> ite
         line = text;
         return ReadStatus::ok;
     };
-    return read_free_lines(src, items);
+    return read_free_lines(src, items, FreeNulls::keep, buffers.token());
 }
 
-FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items) {
-    // The unit's own line buffer: nothing is copied.
+FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls) {
+    if (items.empty()) {
+        std::string_view line;
+        const ReadStatus s = read_line_view(unit, line);
+        if (s == ReadStatus::ok) return FreeStatus::ok;
+        return s == ReadStatus::eof ? FreeStatus::eof : FreeStatus::error;
+    }
+    // The unit's own line buffer is read in place: nothing is copied.
+    BufferLease buffers;
     auto src = [unit](std::string_view& line) { return read_line_view(unit, line); };
-    return read_free_lines(src, items);
+    return read_free_lines(src, items, nulls, buffers.token());
 }
 
 }  // namespace console
