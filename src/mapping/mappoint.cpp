@@ -1,5 +1,6 @@
 #include "mapping/mappoint.hpp"
 
+#include "columns/reader.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "console/text.hpp"
@@ -21,7 +22,7 @@ constexpr std::string_view dashes43 = "-----------------------------------------
 
 // The variables asked from a point file and the names of the array columns
 // the column reader returns (the variable names until a file is read).
-const console::Text<10> varnam[2] = {console::Text<10>("X-long"), console::Text<10>("Y-lat")};
+console::Text<10> varnam[2] = {console::Text<10>("X-long"), console::Text<10>("Y-lat")};
 console::Text<10> rvarcolnam[2] = {console::Text<10>("X-long"), console::Text<10>("Y-lat")};
 
 void say_block(std::initializer_list<std::string_view> lines) {
@@ -93,6 +94,23 @@ void list_points(int32_t n) {
     console::say(equals22);
 }
 
+// Reads up to 1000 points (longitude, latitude) from a column data file on
+// unit 12 into the point buffer; the number read, or -1 when the user left
+// the reader without reading.
+int32_t read_point_file() {
+    int32_t ierr = 0, nlines = 0, ncolu = 0;
+    int32_t ndisp = 4, iskip = 2, ititle = 1, iheader = 2, nvar = 2;
+    int32_t jacol[2] = {1, 2}, jfcol[2] = {1, 2};
+    console::Text<20> title;
+    console::Text<40> fname;
+    float* columns[2] = {cc2().xp, cc2().yp};
+    columns::readreal6(ierr, title, fname, "long-lat data input", 12, ndisp, iskip, ititle, iheader, jacol, jfcol,
+                       varnam, nvar, 2, columns::RealColumns(columns, 1000, 2), rvarcolnam, nlines, ncolu, 1000, 2,
+                       1, 0);
+    if (ierr != 0) return -1;
+    return nlines;
+}
+
 }  // namespace
 
 void mappoint(bool& lproj, int32_t inter) {
@@ -127,6 +145,21 @@ void mappoint(bool& lproj, int32_t inter) {
             n = 1;
             cc2().xp[0] = k.x;
             cc2().yp[0] = k.y;
+            plot_points(lproj, n);
+            break;
+        case 200:
+            n = read_point_file();
+            if (n < 0) {
+                console::warninghead(mappoint_id);
+                console::say("INPUT FILE HAS NOT BEEN READ");
+                console::say("====> NO DATA");
+                console::say("====> SKIPPING PLOT");
+                console::warningtail00();
+                continue;
+            }
+            console::say("INPUT FILE HAS BEEN READ");
+            console::put(out(), "(1x,a,1x,i6)", "NB OF DATA =", n);
+            console::say("====> GOING TO PLOT");
             plot_points(lproj, n);
             break;
         default: continue;

@@ -97,3 +97,48 @@ TEST_F(MapPoint, EndOfInputAtTheQuestionEndsTheRun) {
 
 }  // namespace
 }  // namespace layers_test
+
+namespace layers_test {
+namespace {
+
+TEST_F(MapPoint, PointsFromAColumnFile) {
+    // Tabs, commas and CRLF line ends; a title line and column names.
+    const std::string path =
+        file("points.txt", "\"Two points\"\r\n\"longitude\"\t\"latitude\"\r\n10\t20\r\n-30,40.5\r\n");
+    bool lproj = false;
+    answers("200\n" + path + "\n\n\n\n99\n");
+    mapping::mappoint(lproj, 0);
+    EXPECT_TRUE(printed(" INPUT FILE HAS BEEN READ\n NB OF DATA =      2\n ====> GOING TO PLOT\n"));
+    // The second header shows the array column names the reader returned.
+    EXPECT_TRUE(printed(" | nb|X-long  |Y-lat   |\n | nb|longitud|latitude|\n |  1|  10.000|  20.000|\n"
+                        " |  2| -30.000|  40.500|\n ======================\n"));
+    EXPECT_TRUE(symbol_at({10, 20, -1}, -5, 0.3f));
+}
+
+TEST_F(MapPoint, PointFileEdgeCases) {
+    const std::string head = "\"t\"\n\"x\" \"y\"\n";
+    std::string thousand = head;
+    for (int k = 1; k <= 1000; ++k) thousand += std::to_string(k) + " 1\n";
+    struct Case {
+        std::string name, text, choice, expected;
+        std::size_t symbols;
+    };
+    const Case cases[] = {
+        // 1000 points: the last row number does not fit its 3 characters.
+        {"thousand", thousand, "\n", " |***|1000.000|   1.000|\n", 1000},
+        {"left", head + "1 2\n3 4\n", "99\n", " INPUT FILE HAS NOT BEEN READ\n ====> NO DATA\n ====> SKIPPING PLOT\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        driver_log.clear();
+        bool lproj = false;
+        answers("200\n" + file("p.txt", c.text) + "\n\n\n" + c.choice + "99\n");
+        mapping::mappoint(lproj, 0);
+        EXPECT_TRUE(printed(c.expected));
+        EXPECT_EQ(driver_log.size(), c.symbols);
+    }
+}
+
+}  // namespace
+}  // namespace layers_test
