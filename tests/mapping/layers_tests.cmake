@@ -7,3 +7,10 @@ kov_add_gtest(layers_tests
     ${CMAKE_CURRENT_LIST_DIR}/layers_mappoint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_realdata_test.cpp
   LIBS kov_mapping kov_plot kov_geometry kov_console)
+
+# World maps through the PostScript driver, rendered with Ghostscript.
+kov_add_gtest(layers_render_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/../postscript/ps_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layers_render_test.cpp
+  LIBS kov_mapping kov_driver_ps kov_plot kov_geometry kov_console)
