@@ -3,7 +3,10 @@
 // holds every point) and whole-line drawing in pieces (clipping off).
 //
 // The file repeats the shared low-resolution world shoreline (93,261 points)
-// eleven times; it is written into the working directory on first use.
+// eleven times (without the shared data, the 150 pieces of the tests' GSHHS
+// file as many times as a million points take); it is written into the
+// working directory on first use.
+// Allocations are counted, and reported per point drawn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,17 +25,32 @@
 
 namespace {
 
-constexpr long long kPoints = 11LL * 93261;
+constexpr long long kMillion = 1000000;
 std::string sink;
+long long g_points = 0;  // points of the benchmark file
+
+// Point records of a GSHHS text: the lines that are not headers.
+long long point_count(const std::string& text) {
+    long long n = 0;
+    for (std::size_t p = 0; p < text.size(); p = text.find('\n', p) + 1) {
+        if (text[p] != '>') ++n;
+        if (text.find('\n', p) == std::string::npos) break;
+    }
+    return n;
+}
 
 const std::string& lines_path() {
     static const std::string path = [] {
         const std::string p = "bench_lines_1m.gshhs";
+        std::filesystem::path src = "/work/shared/data/lines/world_coast_l.gshhs";
+        if (!std::filesystem::exists(src)) src = std::string(KOV_SOURCE_DIR) + "/tests/data/mapping/coast150.gshhs";
+        const std::string text = bench::slurp(src);
+        const long long per_copy = point_count(text);
+        const long long copies = (kMillion + per_copy - 1) / per_copy;
+        g_points = copies * per_copy;
         if (!std::filesystem::exists(p)) {
-            std::filesystem::path src = "/work/shared/data/lines/world_coast_l.gshhs";
-            const std::string text = bench::slurp(src);
             std::ofstream out(p, std::ios::binary);
-            for (int k = 0; k < 11; ++k) out << text;
+            for (long long k = 0; k < copies; ++k) out << text;
         }
         return p;
     }();
@@ -71,13 +89,18 @@ void run_file(benchmark::State& state, bool clip, const char* plot_name) {
     start(plot_name);
     mapping::contset.clip = clip;
     const float lonmin = -180, lonmax = 180, latmin = -90, latmax = 90;
+    long long allocations = 0;
     for (auto _ : state) {
         console::attach_input_text(5, "5\n" + path + "\n99\n");
         sink.clear();
+        const long long before = bench::g_allocations;
         mapping::contours1(lonmin, lonmax, latmin, latmax, 1);
+        allocations += bench::g_allocations - before;
     }
     finish();
-    state.counters["points/s"] = benchmark::Counter(static_cast<double>(kPoints), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["points/s"] =
+        benchmark::Counter(static_cast<double>(g_points), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["allocs/point"] = static_cast<double>(allocations) / static_cast<double>(g_points * state.iterations());
 }
 
 void BM_GshhsClipped(benchmark::State& state) { run_file(state, true, "bench_clipped.ps"); }
