@@ -9,6 +9,7 @@
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/layer_deps.hpp"
+#include "mapping/mapdraw.hpp"
 #include "plot/primitives.hpp"
 #include "plot/setters.hpp"
 
@@ -173,10 +174,12 @@ float grid_position(float edge, float range, int32_t i, int32_t n, float sign) {
     return edge + sign * (range * static_cast<float>(i) / static_cast<float>(n));
 }
 
+mappen grid_pen;
+
 void plot_ll(float lon, float lat, int32_t ipen) {
     float x = lon, y = lat;
     projlln(&x, &y, &x, &y, 1);
-    plot::usplot(x, y, ipen);
+    mapplot(grid_pen, x, y, ipen);
 }
 
 // A curve of n intervals from (lon0, lat0) by steps (dlon, dlat): a pen move
@@ -193,7 +196,7 @@ void label(float lon, float lat, float value_rad, int32_t ndec) {
     console::real2charf1(text, nchar, ndec, 9, geometry::deg(value_rad));
     float x = lon, y = lat;
     projlln(&x, &y, &x, &y, 1);
-    plot::ustext2(x, y, text);
+    if (!is_infinite_point(x, y)) plot::ustext2(x, y, text);
 }
 
 void set_align(int32_t code) { plot::stextalign(code, 1); }
@@ -316,10 +319,16 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
     const gridll& g = grid;
     float lon[4] = {g.lonmin, g.lonmax, g.lonmax, g.lonmin};
     float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
+    // Corners at infinity have no place on the page: they are left out (none
+    // left gives an empty box at the origin).
+    xmin = ymin = xmax = ymax = 0.0f;
+    bool first = true;
     for (int k = 0; k < 4; ++k) {
         float x = lon[k], y = lat[k];
         projlln(&x, &y, &x, &y, 1);
-        if (k == 0) {
+        if (is_infinite_point(x, y)) continue;
+        if (first) {
+            first = false;
             xmin = xmax = x;
             ymin = ymax = y;
             continue;

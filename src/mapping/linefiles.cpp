@@ -13,7 +13,7 @@
 #include "geometry/sphere.hpp"
 #include "mapping/contours.hpp"
 #include "mapping/layer_deps.hpp"
-#include "plot/primitives.hpp"
+#include "mapping/mapdraw.hpp"
 
 namespace mapping {
 
@@ -71,12 +71,17 @@ void project1(float& x, float& y, float lon, float lat) {
     projlln(&x, &y, &x, &y, 1);
 }
 
+// A pen move (0) or draw (1) to a point given in radians.
+void pen_to(linerun& run, float lon, float lat, int32_t ipen) {
+    float x = 0.0f, y = 0.0f;
+    project1(x, y, lon, lat);
+    mapplot(run.pen, x, y, ipen);
+}
+
 // Point-by-point drawing: pen up (0) to the first point of a line, down (1)
 // to the others.
-void draw_point(float lon_deg, float lat_deg, int32_t ipen) {
-    float x = 0.0f, y = 0.0f;
-    project1(x, y, geometry::rad(lon_deg), geometry::rad(lat_deg));
-    plot::usplot(x, y, ipen);
+void draw_point(linerun& run, float lon_deg, float lat_deg, int32_t ipen) {
+    pen_to(run, geometry::rad(lon_deg), geometry::rad(lat_deg), ipen);
 }
 
 // Clipped point-by-point drawing against [lon0, lon1] x [latmin, latmax]
@@ -87,22 +92,13 @@ void clip_point(linerun& run, float lon_deg, float lat_deg, float lon0, float lo
     console::locate2dbox(&code, lon0, lon1, run.latmin, run.latmax, &lon_deg, &lat_deg, 1);
     const float lon = geometry::rad(lon_deg);
     const float lat = geometry::rad(lat_deg);
-    float x = 0.0f, y = 0.0f;
     if (first) {
-        if (code == 0) {
-            project1(x, y, lon, lat);
-            plot::usplot(x, y, 0);
-        }
+        if (code == 0) pen_to(run, lon, lat, 0);
     } else if (code == 0) {
-        if (run.qcode != 0) {
-            project1(x, y, run.qlon, run.qlat);
-            plot::usplot(x, y, 0);
-        }
-        project1(x, y, lon, lat);
-        plot::usplot(x, y, 1);
+        if (run.qcode != 0) pen_to(run, run.qlon, run.qlat, 0);
+        pen_to(run, lon, lat, 1);
     } else if (run.qcode == 0) {
-        project1(x, y, lon, lat);
-        plot::usplot(x, y, 1);
+        pen_to(run, lon, lat, 1);
     }
     run.qlon = lon;
     run.qlat = lat;
@@ -133,7 +129,7 @@ void draw_whole(int32_t n, int32_t from = 1) {
         geometry::deg2rad(b2.yp + (from - 1), b2.yp + (from - 1), n - from + 1);
     }
     projlln(b3.xe, b3.ye, b2.xp, b2.yp, n);
-    plot::usline(b3.xe, b3.ye, n);
+    mapline(b3.xe, b3.ye, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -280,7 +276,7 @@ runend readign(linerun& run) {
             if (more()) row1(run.count);
         }
         if (run.clip) clip_box(run, lon, lat, new_line);
-        else draw_point(lon, lat, new_line ? 0 : 1);
+        else draw_point(run, lon, lat, new_line ? 0 : 1);
     }
 }
 
@@ -303,7 +299,7 @@ runend readgebco(linerun& run) {
                 return runend::end_of_file;
             }
             if (p != FreeStatus::ok) return runend::read_error;
-            draw_point(lon, lat, k == 1 ? 0 : 1);
+            draw_point(run, lon, lat, k == 1 ? 0 : 1);
         }
     }
 }
@@ -351,12 +347,12 @@ runend readusgs(linerun& run) {
         ++run.count;
         if (more()) row1(run.count);
         if (lat <= end_mark) continue;
-        draw_point(lon, lat, 0);
+        draw_point(run, lon, lat, 0);
         for (;;) {
             const rec r = read_record(lat, lon, false);
             if (r == rec::end) return ending;
             if (r == rec::blank || lat <= end_mark) break;
-            draw_point(lon, lat, 1);
+            draw_point(run, lon, lat, 1);
         }
     }
 }
@@ -526,7 +522,7 @@ void great_circle_side(int32_t i, float p) {
     }
     geometry::cc2lln(b3.xe, b3.ye, b3.xe, b3.ye, b3.ze, np);
     projlln(b3.xe, b3.ye, b3.xe, b3.ye, np);
-    plot::usline(b3.xe, b3.ye, np);
+    mapline(b3.xe, b3.ye, np);
 }
 
 // One side straight in longitude and latitude, its number of points set by
@@ -551,7 +547,7 @@ void lonlat_side(int32_t i, float p) {
         b3.ye[ip - 1] = (1.0f - t) * b2.yp[i - 1] + t * b2.yp[i];
     }
     projlln(b3.xe, b3.ye, b3.xe, b3.ye, np);
-    plot::usline(b3.xe, b3.ye, np);
+    mapline(b3.xe, b3.ye, np);
 }
 
 }  // namespace
@@ -624,7 +620,7 @@ runend readselpoly(linerun& run) {
         }
         if (m >= 1) {
             projlln(b2.xp, b2.yp, b2.xp, b2.yp, m);
-            plot::usline(b2.xp, b2.yp, m);
+            mapline(b2.xp, b2.yp, m);
         }
     }
     run.count = 1;

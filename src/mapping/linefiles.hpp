@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "console/text.hpp"
+#include "mapping/mapdraw.hpp"
 
 namespace mapping {
 
@@ -39,8 +40,9 @@ struct linerun {
     // Previous point of the clipped drawing (radians) and its box code.
     float qlon = 0.0f, qlat = 0.0f;
     int32_t qcode = 0;
-    // Record number of the last line read (for the messages of a damaged file).
+    // Record number of the last record read (for the messages of a damaged file).
     int64_t record = 0;
+    mappen pen;  // the pen of the lines drawn point by point
 };
 
 // Reads and draws the whole file by its kind; the caller closes the unit.

@@ -6,8 +6,8 @@
 #include "console/text.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/layer_deps.hpp"
+#include "mapping/mapdraw.hpp"
 #include "plot/setters.hpp"
-#include "plot/symbols.hpp"
 
 namespace mapping {
 
@@ -77,7 +77,7 @@ void plot_points(bool lproj, int32_t n) {
         say_block({equals22, "NO PROJECTION", "X, Y = input ", equals22});
     }
     say_block({equals22, "PLOTTING LOCATION", equals22});
-    plot::ussymbol(b.xp, b.yp, n);
+    mapsymbols(b.xp, b.yp, n);
 }
 
 // The plotted coordinates, one row per point numbered by the running index.

@@ -6,6 +6,7 @@ kov_add_gtest(layers_tests
     ${CMAKE_CURRENT_LIST_DIR}/layers_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_mappoint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_realdata_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layers_mapdraw_test.cpp
   LIBS kov_mapping kov_plot kov_geometry kov_console)
 
 # World maps through the PostScript driver, rendered with Ghostscript.
