@@ -18,6 +18,7 @@
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/contours.hpp"
+#include "mapping/projection.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/scaling.hpp"
@@ -58,7 +59,8 @@ const std::string& lines_path() {
 }
 
 // The console swallowed, a PostScript plot opened on a fresh file, a world
-// map subplot, and the line-file settings at their defaults.
+// map subplot in the spherical Mercator projection, and the line-file
+// settings at their defaults.
 void start(const char* plot_name) {
     console::reset_units();
     sink.reserve(1 << 22);
@@ -75,8 +77,10 @@ void start(const char* plot_name) {
     plot::plinit(name.ref(), 3);
     float x0 = 10.5f, y0 = 14.8f, xx = 3.0f, xy = 0.0f, yx = 0.0f, yy = 3.0f;
     plot::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    const float zero = 0.0f;
-    mapping::contours1(zero, zero, zero, zero, 5);
+    // Spherical Mercator (the projection set-up gives the line-file
+    // settings their defaults too).
+    int32_t iproj = 15;
+    mapping::sprojll2(iproj, 5);
 }
 
 void finish() {

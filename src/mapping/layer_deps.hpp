@@ -2,7 +2,7 @@
 // shared curve buffers and running point, and the forward projection.
 #pragma once
 
-#include "mapping/pending/projection.hpp"
+#include "mapping/projection.hpp"
 #include "curves/running_point.hpp"
 
 namespace mapping {

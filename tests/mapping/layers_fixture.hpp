@@ -13,6 +13,7 @@
 #include "console/text.hpp"
 #include "mapping/contours.hpp"
 #include "mapping/layer_deps.hpp"
+#include "mapping/projection.hpp"
 #include "mapping/linefiles.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/plot_fixture.hpp"
@@ -38,8 +39,10 @@ protected:
         plot::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
         plot::plt1.ustode(1, 1, 1) = 1;
         plot::plt1.ustode(2, 2, 1) = 1;
-        const float zero = 0;
-        mapping::contours1(zero, zero, zero, zero, 5);
+        // Spherical Mercator centred on (0, 45 N), and the line-file
+        // settings at their defaults.
+        int32_t iproj = 15;
+        mapping::sprojll2(iproj, 5);
         dir = std::filesystem::temp_directory_path() /
               ("kov_layers_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
