@@ -1,5 +1,11 @@
 #include "bench_support.hpp"
 
+#include "catalogue/reader.hpp"
+#include "console/files.hpp"
+#include "console/iocom.hpp"
+#include "console/units.hpp"
+#include "geometry/angles.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -77,6 +83,18 @@ const std::string& catalogue_path(bool dek) {
         path = build_catalogue(files, dek ? 4 : 5, dek ? "bench_40000.dek" : "bench_40000.ndk");
     }
     return path;
+}
+
+void start_console(std::string& sink) {
+    console::reset_units();
+    sink.reserve(1 << 20);
+    console::attach_output_string(6, &sink);
+    console::attach_input_text(5, "");
+    console::initsio2(5);
+    console::io.pause_on = false;
+    console::initfio(1, 2, 1);
+    geometry::trigoset();
+    catalogue::gcmtreadex1(1, 5);
 }
 
 }  // namespace bench

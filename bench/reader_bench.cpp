@@ -38,17 +38,7 @@ namespace {
 
 std::string sink;
 
-void start_console() {
-    console::reset_units();
-    sink.reserve(1 << 20);
-    console::attach_output_string(6, &sink);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
-    console::initfio(1, 2, 1);
-    geometry::trigoset();
-    catalogue::gcmtreadex1(1, 5);
-}
+void start_console() { bench::start_console(sink); }
 
 // Every test on: wide bounds and a 100-vertex great-circle polygon that most
 // events lie inside, so that nearly every event goes through every test.

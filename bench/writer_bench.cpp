@@ -38,15 +38,7 @@ std::string sink;
 
 // Fills the store with kEvents events of the format.
 void fill_store(bool dek) {
-    console::reset_units();
-    sink.reserve(1 << 20);
-    console::attach_output_string(6, &sink);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
-    console::initfio(1, 2, 1);
-    geometry::trigoset();
-    catalogue::gcmtreadex1(1, 5);
+    bench::start_console(sink);
     const std::string& path = catalogue_path(dek);
     console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + path + "\n");
     catalogue::gcmtreadex1(1, 0);

@@ -1,6 +1,7 @@
 #include "postscript/paths.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "console/boxes.hpp"
@@ -46,8 +47,8 @@ struct DotTrack {
 };
 DotTrack g_dot;
 
-void track_path_start(const std::string& point) {
-    g_dot.start = point;
+void track_path_start(std::string_view point) {
+    g_dot.start.assign(point);
     g_dot.drawn = false;
     g_dot.dot = true;
 }
@@ -77,16 +78,67 @@ void colour_line(int32_t index, std::string_view tail) {
 
 }  // namespace
 
-void append_number(std::string& out, float value) {
+namespace {
+
+// The digit count int(log10(y)) + 1 of the general conversion, for
+// 1 <= y < 1e6, without a logarithm per number: away from the powers of
+// ten the count is plain; close to one, the single-precision log10 of the
+// general conversion decides, as it may round across it.
+int32_t integer_digits(float y) {
+    constexpr float kPowers[5] = {1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f};
+    int32_t n = 1;
+    for (float p : kPowers) {
+        if (y > p * 0.9999f && y < p * 1.0001f) return static_cast<int32_t>(std::log10(y)) + 1;
+        n += y > p ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+void append_number_text(std::string& line, float value) {
+    // Below 1e5 the text always fits in ten characters and is written here
+    // directly, in the width that the general conversion (real2charf1)
+    // gives it: that width comes from the same single-precision steps, the
+    // digits from the exact value (a float times 100 is exact in double,
+    // and rounding it to the nearest integer, ties to even, is the correctly
+    // rounded two-decimal conversion). Zero is written without a sign.
+    static const float margin = std::pow(10.0f, -2.0f) + 1e-7f;
+    const float x = value;
+    if (x > -1.0e5f && x < 1.0e5f) {
+        int32_t width = 0;
+        if (x + margin <= -1.0f) width = integer_digits(std::fabs(x) + margin) + 4;
+        else if (x < 0.0f) width = 5;
+        else if (x - margin < 1.0f) width = 4;
+        else width = integer_digits(x + margin) + 3;
+        const double hundredths = std::nearbyint(static_cast<double>(x) * 100.0);
+        const auto n = static_cast<int64_t>(std::fabs(hundredths));
+        char text[16];
+        int len = 0;
+        text[len++] = static_cast<char>('0' + n % 10);
+        text[len++] = static_cast<char>('0' + (n / 10) % 10);
+        text[len++] = '.';
+        int64_t whole = n / 100;
+        do {
+            text[len++] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole > 0);
+        if (n != 0 && hundredths < 0.0) text[len++] = '-';
+        if (len <= width) {
+            line.append(static_cast<std::size_t>(width - len), ' ');
+            while (len > 0) line += text[--len];
+            return;
+        }
+    }
     console::Text<10> text;
     int32_t count = 0;
     console::real2charf1(text.ref(), count, 2, 10, value);
-    out.append(text.view().substr(0, static_cast<std::size_t>(count)));
+    line.append(text.view().substr(0, static_cast<std::size_t>(count)));
 }
 
 std::string number_text(float value) {
     std::string text;
-    append_number(text, value);
+    append_number_text(text, value);
     return text;
 }
 
@@ -143,17 +195,35 @@ void psstrokepath() {
     g_dot.dot = false;
 }
 
+namespace {
+
+// "x y op", in one buffer that keeps its capacity: the points of a path
+// are written without allocating. point_length: the length of "x y".
+const std::string& point_line(float x, float y, std::string_view op, std::size_t& point_length) {
+    static std::string line;
+    line.clear();
+    append_number_text(line, x);
+    line += ' ';
+    append_number_text(line, y);
+    point_length = line.size();
+    line += ' ';
+    line += op;
+    return line;
+}
+
+}  // namespace
+
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
-    const std::string point = number_text(x) + " " + number_text(y);
-    const std::string move = point + " " + std::string(ops().moveto);
+    std::size_t point_length = 0;
+    const std::string& move = point_line(x, y, ops().moveto, point_length);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
         psline(move);
         ps.pspath = true;
-        track_path_start(point);
+        track_path_start(std::string_view(move).substr(0, point_length));
     } else {
         psline(move);
     }
@@ -170,19 +240,12 @@ void pslineto(float* x, float* y, int32_t n) {
         psmoveto(x[0], y[0], 1);
         first = 1;
     }
-    // One line buffer for every point: a long path allocates nothing.
-    static std::string line;
-    const std::string_view op = ops().lineto;
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        line.clear();
-        append_number(line, x[i]);
-        line += ' ';
-        append_number(line, y[i]);
-        track_draw(line);
-        line += ' ';
-        line.append(op);
+        std::size_t point_length = 0;
+        const std::string& line = point_line(x[i], y[i], ops().lineto, point_length);
+        track_draw(std::string_view(line).substr(0, point_length));
         psline(line);
     }
 }

@@ -17,7 +17,7 @@ namespace postscript {
 // needs (at most 10 characters).
 std::string number_text(float value);
 // The same text appended to a line.
-void append_number(std::string& out, float value);
+void append_number_text(std::string& line, float value);
 
 // The routines that clamp coordinates, as their warning boxes name them.
 inline constexpr console::RoutineId kPsmoveto{"psmoveto   ", " 7.0", "18-07-2001"};

@@ -2,7 +2,8 @@
 # Runs the program as a user would, with its standard input from an answer
 # file, in an empty working folder, and compares the transcript with the
 # expected one. Lines with the date, time, user, host, system or processor
-# are masked first. Extra files named in <case>.files are compared too. A
+# are masked first. Extra files named in <case>.files are compared too, and
+# those named in <case>.render are rendered. A
 # <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
 # it) for the files the program writes; the transcript is passed on through
 # a pipe so that the limit does not cut it.
@@ -57,5 +58,18 @@ if [ -f "$dir/$name.files" ]; then
       fi
     fi
   done < "$dir/$name.files"
+fi
+# Files that carry the date or the user (plot run stamps) are not compared
+# but must render: <case>.render lists them, each with its page count.
+if [ -f "$dir/$name.render" ]; then
+  while read -r f pages; do
+    [ -z "$f" ] && continue
+    if [ ! -f "$f" ]; then echo "file $f was not written"; exit 1; fi
+    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" > gs.txt 2>&1 || grep -q Error gs.txt; then
+      echo "Ghostscript could not render $f:"; head -20 gs.txt; exit 1
+    fi
+    got=$(grep -c '^%%BoundingBox' gs.txt || true)
+    if [ -n "$pages" ] && [ "$got" != "$pages" ]; then echo "$f: $got pages rendered, $pages expected"; exit 1; fi
+  done < "$dir/$name.render"
 fi
 echo "session $name: ok"
