@@ -1,6 +1,7 @@
 // Map points: the menu, a typed point, the listing and the attributes swap.
 #include <string>
 
+#include "console/cmdfile.hpp"
 #include "console/stop.hpp"
 #include "mapping/layers_fixture.hpp"
 #include "mapping/mappoint.hpp"
@@ -113,6 +114,27 @@ TEST_F(MapPoint, PointsFromAColumnFile) {
     EXPECT_TRUE(printed(" | nb|X-long  |Y-lat   |\n | nb|longitud|latitude|\n |  1|  10.000|  20.000|\n"
                         " |  2| -30.000|  40.500|\n ======================\n"));
     EXPECT_TRUE(symbol_at({10, 20, -1}, -5, 0.3f));
+}
+
+TEST_F(MapPoint, FromACommandFile) {
+    // A typed point moved, then a file of tab- and comma-separated CRLF
+    // records; the command file ends at 99 and every answer is read.
+    const std::string points =
+        file("points.txt", "\"Two points\"\r\n\"longitude\"\t\"latitude\"\r\n10\t20\r\n-30,40.5\r\n");
+    const std::string commands = "13\nn\n10\n2.5\n20\n-7\n100\n200\n" + points + "\n\n\n\n99\n";
+    const std::string cmd = file("points.cmd", commands);
+    answers(cmd + "\n");
+    console::Text<250> name(cmd);
+    console::beginaltsi(15, name, 0);
+    out.clear();
+    bool lproj = true;
+    mapping::mappoint(lproj, 0);
+    std::string rest;
+    EXPECT_EQ(console::read_line(15, rest), console::ReadStatus::eof) << rest;
+    console::endaltsi(15, name.view(), 0);
+    EXPECT_TRUE(printed(" |  1|   2.500|  -7.000|\n"));
+    EXPECT_TRUE(printed(" NB OF DATA =      2\n"));
+    EXPECT_TRUE(printed(" |  1|  10.000|  20.000|\n |  2| -30.000|  40.500|\n"));
 }
 
 TEST_F(MapPoint, PointFileEdgeCases) {
