@@ -309,6 +309,19 @@ TEST_F(LineFiles, MenuCommands) {
     EXPECT_NE(out.find("Clipping on ................10 F", last_menu), std::string::npos);
 }
 
+TEST_F(LineFiles, QuietWithoutTheMoreOutputLevel) {
+    // As while a command file runs: the frame head, the question and the
+    // end-of-file lines only.
+    console::io.lwito(2) = false;
+    run_text(3, "7 2\n45 10\n46 11\n", 0, 1, 0, 1);
+    EXPECT_FALSE(printed("MAPPING CONTOURS"));
+    EXPECT_FALSE(printed("GEBCO line (no clipping)"));
+    EXPECT_FALSE(printed("|     1 |"));
+    EXPECT_TRUE(printed(" @ subroutine contours1"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       1\n"));
+    EXPECT_EQ(pens().size(), 2u);
+}
+
 // ---------------------------------------------------------------------------
 // Empty and damaged files: the messages of a file run's ends, never a crash
 // or a hang.
