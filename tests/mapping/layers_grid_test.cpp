@@ -184,6 +184,18 @@ TEST_F(Grid, ThreeValuesInOneAnswerAndRefusedIncrements) {
     EXPECT_THROW(mapping::sllgrid3(a, b, c, d, e, f, np, g, nt, it, nd, 0), console::EndOfInput);
 }
 
+TEST_F(Grid, BoxSmallerThanOneIncrement) {
+    // No interval: the eastern and southern edges alone are grid positions;
+    // a line of no points is drawn as one interval.
+    set_grid(0, 5, 0, 5, 10, 10, 1, 1, 0, 2, 1);
+    mapping::drawllgrid();
+    EXPECT_TRUE(printed(" nb of meridians =    1\n"));
+    EXPECT_TRUE(printed(" nb of parallels =    1\n"));
+    EXPECT_EQ(label_texts(0, 4), (std::vector<std::string>{"5.0", "5.0", "0.0", "0.0"}));
+    const auto p = pens();
+    EXPECT_TRUE(same_points(std::vector<Pt>(p.begin(), p.begin() + 3), {at(5, 0, 0), at(5, 0, 1), at(5, 5, 1)}));
+}
+
 TEST_F(Grid, TinyIncrementsAreClampedWhenDrawing) {
     // Stored silently, a tiny increment draws at most 3600 intervals and a
     // zero one none.
