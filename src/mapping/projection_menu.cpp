@@ -9,7 +9,7 @@
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
-#include "mapping/pending_layers.hpp"
+#include "mapping/contours.hpp"
 #include "mapping/projection.hpp"
 #include "plot/setter_lines.hpp"
 
@@ -182,7 +182,7 @@ void initialise(int32_t inter) {
     sellipsoid(iell, inter);
     soblique(lon, lat, inter);
     float lonmin = 0.0f, lonmax = 0.0f, latmin = 0.0f, latmax = 0.0f;
-    pending::contours1(lonmin, lonmax, latmin, latmax, inter);
+    contours1(lonmin, lonmax, latmin, latmax, inter);
 }
 
 // The two sheet parallels of projection 14 must differ: the menu asks the
