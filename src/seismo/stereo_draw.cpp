@@ -110,13 +110,14 @@ void dspgcfadn(const float* az, const float* dip, int32_t n) {
     curves::scptend(101, 1);
     np = pt.np;
 
-    // The half circle from the x axis through the y axis, in the plane.
+    // The half circle from the x axis through the y axis, in the plane. The
+    // running point is left as the loop leaves it: the index one past the
+    // last point, the value at the last point.
     for (pt.ip = 1; pt.ip <= np; ++pt.ip) {
         pt.pt = pt.pti + pt.ptd * static_cast<float>(pt.ip - 1);
         base.xp[pt.ip - 1] = std::cos(pt.pt);
         base.yp[pt.ip - 1] = std::sin(pt.pt);
     }
-    if (np > 0) pt.ip = np;
 
     for (int32_t i = 0; i < n; ++i) {
         const float ca = std::cos(az[i]);

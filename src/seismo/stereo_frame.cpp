@@ -24,7 +24,6 @@ using console::io;
 using console::put;
 using console::say;
 using plot::setter_lines::dashes43;
-using plot::setter_lines::text_int;
 
 constexpr console::RoutineId kSrepstereo0{"srepstereo0", " 4.2", "08-10-2009"};
 constexpr console::RoutineId kSrepstereolabel1{"srepstereol", "1.00", "14-04-99  "};
@@ -108,14 +107,16 @@ void show_label_screen(std::string_view text, int32_t flag, int32_t index) {
     console::menutail();
 }
 
-// The error box of a label argument out of its range, and its reset.
+// The error box of a label argument out of its range, and its reset; the
+// value in 4 columns in the given layout (the index after a blank, the
+// flag right after its text).
 void label_argument_error(std::string_view name, int32_t& value, std::string_view rule, std::string_view reset_text,
-                          int32_t reset) {
+                          int32_t reset, const char* layout) {
     console::errorhead(kSrepstereolabel1);
-    text_int(name, value, 4);
+    put(io.stdout_unit, layout, name, value);
     say(rule);
     value = reset;
-    text_int(reset_text, value, 4);
+    put(io.stdout_unit, layout, reset_text, value);
     console::errortail00();
 }
 
@@ -216,7 +217,8 @@ void srepstereo0(int32_t inter) {
 
 void srepstereolabel1(console::TextRef text, int32_t& flag, int32_t& index, int32_t inter) {
     if (index < 1 || index > 6) {
-        label_argument_error("label number =", index, "label number must be in [1,6]", "==> label number reset to =", 6);
+        label_argument_error("label number =", index, "label number must be in [1,6]", "==> label number reset to =", 6,
+                             "1X,A,1X,I4");
         inter = 2;
     }
     if (inter == 2 || inter == 3) {
@@ -228,7 +230,7 @@ void srepstereolabel1(console::TextRef text, int32_t& flag, int32_t& index, int3
         text.assign(label_default(index));
         flag = index <= 2 ? 1 : 0;
     } else if (flag < 0 || flag > 1) {
-        label_argument_error("draw or not (0/1) =", flag, "should be in [0,1]", "==>reset to =", 0);
+        label_argument_error("draw or not (0/1) =", flag, "should be in [0,1]", "==>reset to =", 0, "1X,A,I4");
         inter = 2;
     }
     if (inter % 2 == 0) {

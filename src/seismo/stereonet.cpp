@@ -69,9 +69,11 @@ void show_projection_screen(int32_t iproj) {
     console::menutail();
 }
 
-void no_such_projection(const console::RoutineId& id, int32_t iproj, int width) {
+// The box of a type outside 1..4: the routine's own layout of the type,
+// after a blank in spron, right after the text in sspro.
+void no_such_projection(const console::RoutineId& id, int32_t iproj, const char* layout) {
     console::errorhead(id);
-    plot::setter_lines::text_int("iproj = ", iproj, width);
+    console::put(io.stdout_unit, layout, "iproj = ", iproj);
     say("NO SUCH PROJECTION AVALAIBLE");
     console::errortail00();
 }
@@ -128,7 +130,7 @@ void spron(float* x, float* y, const float* azimuths, const float* plunges, int3
         case 4: schmidtn(y, x, azimuths, plunges, n); return;
         default: break;
         }
-        no_such_projection(kSpron, sproj.iproj, 5);
+        no_such_projection(kSpron, sproj.iproj, "1X,A,1X,I5");
         int32_t iproj = 4;
         sspro(iproj, 0);
     }
@@ -153,7 +155,7 @@ void sspro(int32_t& iproj, int32_t inter) {
             console::inintegvindef(type, "projection number", type, 1, 4, ierr);
         }
         if (type >= 1 && type <= 4) break;
-        no_such_projection(kSspro, type, 4);
+        no_such_projection(kSspro, type, "1X,A,I4");
         ask = true;
     }
     sproj.iproj = type;

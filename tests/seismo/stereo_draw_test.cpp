@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "curves/running_point.hpp"
 #include "plot/setters.hpp"
 #include "seismo/stereo_draw.hpp"
 #include "seismo_fixture.hpp"
@@ -99,6 +100,10 @@ TEST_F(Draw, HalfGreatCirclesOfSpecialPlanes) {
     ASSERT_EQ(x.size(), 41u);
     EXPECT_NEAR(x[20], std::sqrt(2.0) * std::sin(kPi / 8), 2e-6);
     EXPECT_NEAR(y[20], 0.0, 2e-6);
+    // The running point is left as its loop over the base half circle left
+    // it: the index one past the last point, the value at pi.
+    EXPECT_EQ(curves::ptblk.ip, 42);
+    EXPECT_NEAR(curves::ptblk.pt, kPi, 1e-6);
 }
 
 // Nodal planes of real events against points of the nets computed apart.

@@ -208,7 +208,7 @@ TEST_F(Frame, LabelSetUpRepairsItsArguments) {
     EXPECT_EQ(flag, 0);
     EXPECT_FALSE(stefram.llabel(3));
     EXPECT_EQ(stefram.label(3).trimmed_right(), "Top");
-    EXPECT_TRUE(printed_in_order({" draw or not (0/1) =    3\n", " should be in [0,1]\n", " ==>reset to =    0\n",
+    EXPECT_TRUE(printed_in_order({" draw or not (0/1) =   3\n", " should be in [0,1]\n", " ==>reset to =   0\n",
                                   " STEREO FRAME LABELS\n"}))
         << out;
 

@@ -144,7 +144,7 @@ TEST_F(StereoTest, BadTypesGoToTheScreen) {
     int32_t iproj = 7;
     sspro(iproj, 1);
     EXPECT_EQ(iproj, 3);
-    EXPECT_TRUE(printed_in_order({" iproj =     7\n", " NO SUCH PROJECTION AVALAIBLE\n",
+    EXPECT_TRUE(printed_in_order({" iproj =    7\n", " NO SUCH PROJECTION AVALAIBLE\n",
                                   " STEREOGRAPHIC PROJECTION SET UP\n", " current projection number =    7\n"}))
         << out;
 
