@@ -265,9 +265,10 @@ void drawllgrid() {
     const float rlon = g.lonmax - g.lonmin;
     const int32_t nmer = interval_count(rlon, g.dlon);
     const int32_t npar = interval_count(rlat, g.dlat);
-    // A line or tick of no interval is drawn as one interval.
-    const int32_t npts = std::max(g.npts, 1);
-    const int32_t nptick = std::max(g.nptick, 1);
+    // A line or tick of no interval is drawn as one interval; a negative
+    // count has no point to draw to (its lines and ticks are only moves).
+    const int32_t npts = g.npts == 0 ? 1 : g.npts;
+    const int32_t nptick = g.nptick == 0 ? 1 : g.nptick;
     const bool regular = g.itype == 1;
     console::put(o, "(1x,a,1x,i4)", "nb of meridians =", nmer + 1);
 

@@ -176,7 +176,8 @@ void say_cut_short() { console::say("FILE ENDS BEFORE THE LAST POINT OF ITS LAST
 
 void linetablehead(linekind kind, std::string_view caption) {
     dash_line();
-    console::put(out(), "(1x,a35)", caption);
+    // The caption is a text of 35 characters: left-aligned, blanks after it.
+    console::put(out(), "(1x,a)", console::Text<35>(caption));
     if (kind != linekind::utig) dash_line();
     if (kind == linekind::selpoly) return;
     column_heads(kind);

@@ -196,6 +196,15 @@ TEST_F(Grid, BoxSmallerThanOneIncrement) {
     EXPECT_TRUE(same_points(std::vector<Pt>(p.begin(), p.begin() + 3), {at(5, 0, 0), at(5, 0, 1), at(5, 5, 1)}));
 }
 
+TEST_F(Grid, NegativePointCountsDrawOnlyMoves) {
+    // A line or tick of a negative number of intervals has no point to draw
+    // to: the pen only moves to its start; the labels stay.
+    set_grid(0, 20, 0, 20, 10, 10, 1, 1, -3, -2, 1);
+    mapping::drawllgrid();
+    EXPECT_EQ(moves(), static_cast<int>(pens().size()));
+    EXPECT_EQ(labels().size(), 12u);
+}
+
 TEST_F(Grid, TinyIncrementsAreClampedWhenDrawing) {
     // Stored silently, a tiny increment draws at most 3600 intervals and a
     // zero one none.

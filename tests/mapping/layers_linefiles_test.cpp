@@ -51,7 +51,8 @@ TEST_F(LineFiles, UtigDecodesDifferenceCodesAndContinuationRecords) {
     for (int k = 0; k < 16; ++k) utig += "5051";
     utig += "\n4851" + std::string(76, 'z') + "\n";
     run_text(1, utig);
-    ASSERT_TRUE(printed("UTIG coastline with clipping"));
+    // The caption is left-aligned in its 35 characters.
+    ASSERT_TRUE(printed("\n UTIG coastline with clipping       \n | line #|# point|\n"));
     // The default clipping is on and the box is the whole sphere.
     std::vector<Pt> want = {at(10, 45, 0), at(10, 45, 1), at(10, 50, 1), at(10, 45.1f, 1)};
     for (int k = 0; k < 17; ++k) want.push_back(at(20, 10 + 0.1f * k, k == 0 ? 0 : 1));
@@ -67,7 +68,7 @@ TEST_F(LineFiles, UtigDecodesDifferenceCodesAndContinuationRecords) {
     const float lo = -180, hi = 180, s = -90, n = 90;
     mapping::contours1(lo, hi, s, n, 1);
     EXPECT_EQ(sizes(polylines()), (std::vector<std::size_t>{4, 17, 18}));
-    EXPECT_TRUE(printed("UTIG coastline without clipping"));
+    EXPECT_TRUE(printed("\n UTIG coastline without clipping    \n"));
 }
 
 TEST_F(LineFiles, UtigEndInsideContinuationLosesTheLine) {
@@ -209,6 +210,7 @@ TEST_F(LineFiles, SelectionPolygonProjectedSides) {
         ASSERT_EQ(polylines().size(), 1u);
         EXPECT_EQ(polylines()[0].size(), c.points);
         EXPECT_TRUE(printed(c.sides));
+        EXPECT_TRUE(printed("\n Selection polygons (no clipping)   \n -----"));
         EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
     }
 }
