@@ -186,7 +186,9 @@ void plot_ll(float lon, float lat, int32_t ipen) {
 // to its start, then draws to each of its n + 1 points.
 void draw_curve(float lon0, float lat0, float dlon, float dlat, int32_t n) {
     plot_ll(lon0, lat0, 0);
-    for (int32_t j = 0; j <= n; ++j)
+    // A 64-bit counter: the loop runs to n inclusive, which may be the
+    // largest 32-bit count a user can type.
+    for (int64_t j = 0; j <= n; ++j)
         plot_ll(lon0 + dlon * static_cast<float>(j), lat0 + dlat * static_cast<float>(j), 1);
 }
 
