@@ -2,28 +2,32 @@
 # for the tests that need a window, and stops it on exit. Source it; it
 # sets DISPLAY and XVFB_PID. The server never resets: a reset after each
 # client would make the next connection wait for it.
+#
+# The server picks its display number itself (-displayfd): it takes the
+# first number whose sockets it can bind and tells it once it accepts
+# clients. A number that another server holds is thus never taken, also
+# when that server shows no lock or socket file in this machine's /tmp
+# (a server of another test run, or one listening on the abstract socket
+# only), and two test runs started together never share a server.
 start_xvfb() {
   if ! command -v Xvfb > /dev/null; then
     echo "Xvfb is needed: install the Debian package xvfb (scripts/setup.sh installs it)"; exit 1
   fi
-  local n
-  for n in $(seq 91 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX > /dev/null 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if xwininfo -root -display ":$n" > /dev/null 2>&1; then
-        export DISPLAY=":$n"
-        trap stop_xvfb EXIT
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2> /dev/null || break   # lost the race for the display: try the next
-      sleep 0.05
-    done
-    kill "$XVFB_PID" 2> /dev/null; wait "$XVFB_PID" 2> /dev/null
+  local number_file n="" i
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX 3> "$number_file" > /dev/null 2>&1 &
+  XVFB_PID=$!
+  trap stop_xvfb EXIT
+  for i in $(seq 1 200); do
+    # The number is complete once its line is.
+    if [ "$(wc -l < "$number_file")" -ge 1 ]; then n="$(head -n 1 "$number_file")"; break; fi
+    kill -0 "$XVFB_PID" 2> /dev/null || break
+    sleep 0.05
   done
-  echo "no free display for Xvfb"; exit 1
+  rm -f "$number_file"
+  if ! [[ "$n" =~ ^[0-9]+$ ]]; then echo "Xvfb did not start"; exit 1; fi
+  export DISPLAY=":$n"
+  xwininfo -root > /dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
 }
 
 # Ends the server (the connection of every client breaks).
