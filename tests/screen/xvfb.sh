@@ -3,31 +3,43 @@
 # sets DISPLAY and XVFB_PID. The server never resets: a reset after each
 # client would make the next connection wait for it.
 #
-# The server picks its display number itself (-displayfd): it takes the
-# first number whose sockets it can bind and tells it once it accepts
-# clients. A number that another server holds is thus never taken, also
-# when that server shows no lock or socket file in this machine's /tmp
-# (a server of another test run, or one listening on the abstract socket
-# only), and two test runs started together never share a server.
+# Display numbers from 91 up whose lock or socket file shows are passed
+# over. The server is asked to tell its number once it accepts clients
+# (-displayfd): it does so only when it could bind the number's sockets
+# itself. So a number that another server holds without a file in this
+# machine's /tmp (a server listening on the abstract socket only, or one
+# of another test run that started at the same moment) makes our server
+# end, and the next number is tried; a server that answers on a busy
+# number is never taken for ours.
 start_xvfb() {
   if ! command -v Xvfb > /dev/null; then
     echo "Xvfb is needed: install the Debian package xvfb (scripts/setup.sh installs it)"; exit 1
   fi
-  local number_file n="" i
+  local n i ready number_file
   number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX 3> "$number_file" > /dev/null 2>&1 &
-  XVFB_PID=$!
   trap stop_xvfb EXIT
-  for i in $(seq 1 200); do
-    # The number is complete once its line is.
-    if [ "$(wc -l < "$number_file")" -ge 1 ]; then n="$(head -n 1 "$number_file")"; break; fi
-    kill -0 "$XVFB_PID" 2> /dev/null || break
-    sleep 0.05
+  for n in $(seq 91 190); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    : > "$number_file"
+    Xvfb ":$n" -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX \
+      3> "$number_file" > /dev/null 2>&1 &
+    XVFB_PID=$!
+    ready=""
+    for i in $(seq 1 400); do
+      # The number is complete once its line is.
+      if [ "$(wc -l < "$number_file")" -ge 1 ]; then ready="$(head -n 1 "$number_file")"; break; fi
+      kill -0 "$XVFB_PID" 2> /dev/null || break   # the number is taken: try the next
+      sleep 0.05
+    done
+    if [ "$ready" = "$n" ]; then
+      rm -f "$number_file"
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill_xvfb
   done
   rm -f "$number_file"
-  if ! [[ "$n" =~ ^[0-9]+$ ]]; then echo "Xvfb did not start"; exit 1; fi
-  export DISPLAY=":$n"
-  xwininfo -root > /dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
+  echo "no free display for Xvfb"; exit 1
 }
 
 # Ends the server (the connection of every client breaks).
