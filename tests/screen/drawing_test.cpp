@@ -195,9 +195,20 @@ TEST_F(ScreenDrawing, PenWarnings) {
     EXPECT_TRUE(printed(" deplot called with ipen =      2\n => NO ACTION\n"));
     EXPECT_EQ(screen::qz.qzpath, 1);  // still open, still extended
     plot::deplot(25.0f, 5.5f, 1);
+    // The path began at the draw's own point and went on from there.
+    plot::intslinewidth(1.0f);        // strokes it
+    read_window();
+    EXPECT_EQ(pixel(4, 5), kWhite);
+    EXPECT_EQ(pixel(5, 5), kBlack);
+    EXPECT_EQ(pixel(10, 5), kBlack);
+    EXPECT_EQ(pixel(24, 5), kBlack);
+    EXPECT_EQ(pixel(25, 5), kWhite);
+    plot::deplot(5.0f, 50.5f, 0);
+    plot::deplot(25.0f, 50.5f, 1);
     plot::intnewpage();               // strokes it first, then clears
     read_window();
     EXPECT_EQ(pixel(10, 5), kWhite);
+    EXPECT_EQ(pixel(10, 50), kWhite);
 }
 
 TEST_F(ScreenDrawing, NewPageClearsToWhiteAndKeepsTheFillColour) {

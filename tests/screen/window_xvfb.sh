@@ -23,10 +23,14 @@ XVFB_EXTRA_CLEANUP='exec 7>&- 2> /dev/null || true; [ -n "${PROG_PID:-}" ] && ki
 start_xvfb
 cd "$work"
 
+# Each wait below ends as soon as its condition holds; it gives up after
+# 20 seconds, as a loaded machine or a sanitizer build can be slow.
+waits=400
+
 # Waits until a window of that name is shown; prints its xwininfo.
 window_info() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 "$waits"); do
     if xwininfo -name "$1" > info.txt 2> /dev/null && grep -q "IsViewable" info.txt; then cat info.txt; return 0; fi
     sleep 0.05
   done
@@ -35,7 +39,7 @@ window_info() {
 # Waits until the program waits at its closing Return.
 until_prompt() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 "$waits"); do
     grep -q "Enter CR = Return to dispose of the plot" "$1" && return 0
     sleep 0.05
   done
@@ -77,7 +81,7 @@ kill "$cover"; wait "$cover" 2> /dev/null || true
 "$compare" differ covered.xwd content.ppm > /dev/null || { echo "the cover did not show"; exit 1; }
 # The X server repaints the uncovered part by itself, while the program
 # waits at its closing Return.
-for i in $(seq 1 40); do
+for i in $(seq 1 100); do
   xwd -silent -id "$id" -out shot2.xwd
   "$compare" same shot2.xwd content.ppm > compare.txt && break
   sleep 0.05
@@ -102,7 +106,7 @@ exec 7> answers
 # Waits until the program has printed the line n times.
 until_count() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 "$waits"); do
     [ "$(grep -c "$1" session.txt)" -ge "$2" ] && return 0
     sleep 0.05
   done

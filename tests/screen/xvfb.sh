@@ -2,27 +2,43 @@
 # for the tests that need a window, and stops it on exit. Source it; it
 # sets DISPLAY and XVFB_PID. The server never resets: a reset after each
 # client would make the next connection wait for it.
+#
+# Display numbers from 91 up whose lock or socket file shows are passed
+# over. The server is asked to tell its number once it accepts clients
+# (-displayfd): it does so only when it could bind the number's sockets
+# itself. So a number that another server holds without a file in this
+# machine's /tmp (a server listening on the abstract socket only, or one
+# of another test run that started at the same moment) makes our server
+# end, and the next number is tried; a server that answers on a busy
+# number is never taken for ours.
 start_xvfb() {
   if ! command -v Xvfb > /dev/null; then
     echo "Xvfb is needed: install the Debian package xvfb (scripts/setup.sh installs it)"; exit 1
   fi
-  local n
+  local n i ready number_file
+  number_file="$(mktemp)"
+  trap stop_xvfb EXIT
   for n in $(seq 91 190); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX > /dev/null 2>&1 &
+    : > "$number_file"
+    Xvfb ":$n" -displayfd 3 -screen 0 1440x900x24 -nolisten tcp -noreset -extension GLX \
+      3> "$number_file" > /dev/null 2>&1 &
     XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if xwininfo -root -display ":$n" > /dev/null 2>&1; then
-        export DISPLAY=":$n"
-        trap stop_xvfb EXIT
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2> /dev/null || break   # lost the race for the display: try the next
+    ready=""
+    for i in $(seq 1 400); do
+      # The number is complete once its line is.
+      if [ "$(wc -l < "$number_file")" -ge 1 ]; then ready="$(head -n 1 "$number_file")"; break; fi
+      kill -0 "$XVFB_PID" 2> /dev/null || break   # the number is taken: try the next
       sleep 0.05
     done
-    kill "$XVFB_PID" 2> /dev/null; wait "$XVFB_PID" 2> /dev/null
+    if [ "$ready" = "$n" ]; then
+      rm -f "$number_file"
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill_xvfb
   done
+  rm -f "$number_file"
   echo "no free display for Xvfb"; exit 1
 }
 
