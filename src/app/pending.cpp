@@ -2,9 +2,6 @@
 
 namespace app::pending {
 
-void mapseis4(float*, float*, const float*, const float*, const float*, const console::Text<10>*,
-              const console::Text<10>*, const float*, const float*, const float*, int32_t, int32_t, int32_t, bool,
-              int32_t, int32_t) {}
 void sspro(int32_t& iproj, int32_t) { iproj = 4; }
 void fpsbchbll(const float*, const float*, const float*, const float*, const float*, const float*,
                const console::Text<10>*, int32_t, int32_t, int32_t, int32_t, int32_t) {}

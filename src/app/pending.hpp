@@ -8,11 +8,7 @@
 
 namespace app::pending {
 
-// Seismotectonic plots: map command, stereonet projection, focal mechanisms.
-void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const float* depth,
-              const console::Text<10>* date1, const console::Text<10>* time1, const float* azd1,
-              const float* dipd1, const float* rakd1, int32_t n, int32_t dimension, int32_t slot, bool sish,
-              int32_t subplot, int32_t inter);
+// Seismotectonic plots: stereonet projection, focal mechanisms.
 void sspro(int32_t& iproj, int32_t inter);
 void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const float* azd2, const float* dipd2,
                const float* rakd2, const console::Text<10>* label0, int32_t dimension, int32_t n, int32_t subplot,

@@ -2,7 +2,8 @@
 # Runs the program as a user would, with its standard input from an answer
 # file, in an empty working folder, and compares the transcript with the
 # expected one. Lines with the date, time, user, host, system or processor
-# are masked first. Extra files named in <case>.files are compared too.
+# are masked first. Extra files named in <case>.files are compared too, and
+# the files named in <case>.render must render in Ghostscript.
 # Usage: run_session.sh <program> <case-folder> <case-name> [--update]
 set -euo pipefail
 prog="$1"; dir="$2"; name="$3"; update="${4:-}"
@@ -48,5 +49,16 @@ if [ -f "$dir/$name.files" ]; then
       fi
     fi
   done < "$dir/$name.files"
+fi
+# Files that change from run to run (a plot with its run stamp) are not
+# compared, but must render.
+if [ -f "$dir/$name.render" ]; then
+  while read -r f; do
+    [ -z "$f" ] && continue
+    if [ ! -f "$f" ]; then echo "file $f was not written"; exit 1; fi
+    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" > gs.txt 2>&1 || grep -q Error gs.txt; then
+      echo "Ghostscript could not render $f:"; head -20 gs.txt; exit 1
+    fi
+  done < "$dir/$name.render"
 fi
 echo "session $name: ok"
