@@ -15,6 +15,7 @@
 #include "geometry/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plot_fixture.hpp"
 #include "plot/recording_driver.hpp"
 #include "plot/scaling.hpp"
 #include "plot/setters.hpp"
@@ -29,21 +30,10 @@ using plot_test::driver_log;
 
 constexpr float kDevPerCm = 28.35f;
 
-class MapTest : public ::testing::Test {
+class MapTest : public plot_test::PlotTest {
 protected:
-    std::string out;
-
     void SetUp() override {
-        console::reset_units();
-        console::reset_input_state();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
-        geometry::trigoset();
-        plot::plt1 = plot::plt1blk{};
-        plot::plt2 = plot::plt2blk{};
-        plot::pltbuff = plot::pltbuff1{};
+        PlotTest::SetUp();
         plot::splotattributes(5);
         float a = 0, b = 0;
         int32_t c = 0, d = 0;
@@ -53,11 +43,8 @@ protected:
     }
     void TearDown() override {
         if (console::io.plot_open) plot::plend();
-        console::reset_units();
-        console::reset_input_state();
+        PlotTest::TearDown();
     }
-    void answers(const std::string& text) { console::attach_input_text(5, text); }
-    bool printed(const std::string& text) const { return out.find(text) != std::string::npos; }
 
     // Opens the plot; subplot 1 maps user unit (0, 0) to (10 cm, 8 cm), with
     // 2.5 cm per user unit.
