@@ -42,20 +42,56 @@ const Operators& ops() {
 
 int32_t colour_index(int32_t i) { return (i >= 0 && i < plot::kColours) ? i : 1; }
 
+// The line being written, kept from line to line: drawing a path or a
+// polygon allocates nothing once it has grown.
+std::string& line_buffer() {
+    static std::string line;
+    return line;
+}
+
+// One formatted line on the PostScript unit, through the line buffer.
+template <class... Args>
+void put_ps(std::string_view layout, const Args&... args) {
+    const console::FArg a[] = {console::FArg(args)...};
+    std::string& line = line_buffer();
+    line.clear();
+    console::cached_format(layout).append(line, a);
+    psline(line);
+}
+
+// Appends the text of number_text to a line.
+void append_number(std::string& line, float value) {
+    console::Text<10> text;
+    int32_t count = 0;
+    console::real2charf1(text.ref(), count, 2, 10, value);
+    line.append(text.view().substr(0, static_cast<std::size_t>(count)));
+}
+
+// A point and an operator: "x y op".
+void point_line(float x, float y, std::string_view op) {
+    std::string& line = line_buffer();
+    line.clear();
+    append_number(line, x);
+    line += ' ';
+    append_number(line, y);
+    line += ' ';
+    line += op;
+    psline(line);
+}
+
 // A colour line (3(F6.3,1X),A): red, green and blue as fractions.
 void colour_line(int32_t index, std::string_view tail) {
     const auto k = static_cast<std::size_t>(colour_index(index));
-    put(ps.psunit, "3(F6.3,1X),A", plot::plt2.red[k] / 100.0f, plot::plt2.green[k] / 100.0f,
-        plot::plt2.blue[k] / 100.0f, tail);
+    put_ps("3(F6.3,1X),A", plot::plt2.red[k] / 100.0f, plot::plt2.green[k] / 100.0f, plot::plt2.blue[k] / 100.0f,
+           tail);
 }
 
 }  // namespace
 
 std::string number_text(float value) {
-    console::Text<10> text;
-    int32_t count = 0;
-    console::real2charf1(text.ref(), count, 2, 10, value);
-    return std::string(text.view().substr(0, static_cast<std::size_t>(count)));
+    std::string text;
+    append_number(text, value);
+    return text;
 }
 
 void clamp_coordinate(float& v, char axis, const console::RoutineId& routine) {
@@ -109,14 +145,13 @@ void psstrokepath() {
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
-    const std::string move = number_text(x) + " " + number_text(y) + " " + std::string(ops().moveto);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
-        psline(move);
+        point_line(x, y, ops().moveto);
         ps.pspath = true;
     } else {
-        psline(move);
+        point_line(x, y, ops().moveto);
     }
 }
 
@@ -131,11 +166,10 @@ void pslineto(float* x, float* y, int32_t n) {
         psmoveto(x[0], y[0], 1);
         first = 1;
     }
-    const std::string op = " " + std::string(ops().lineto);
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        psline(number_text(x[i]) + " " + number_text(y[i]) + op);
+        point_line(x[i], y[i], ops().lineto);
     }
 }
 
@@ -186,10 +220,10 @@ void depolygon(float* x, float* y, int32_t n) {
         if (colour) {
             const auto k = static_cast<std::size_t>(
                 (plt2.ifillcolor >= 0 && plt2.ifillcolor < kColours) ? plt2.ifillcolor : 1);
-            console::put(ps.psunit, "3(F6.3,1X),A", plt2.red[k] / 100.0f, plt2.green[k] / 100.0f,
-                         plt2.blue[k] / 100.0f, compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
+            postscript::put_ps("3(F6.3,1X),A", plt2.red[k] / 100.0f, plt2.green[k] / 100.0f, plt2.blue[k] / 100.0f,
+                               compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
         } else {
-            console::put(ps.psunit, "F6.3,1X,A", 0.5f, compressed ? "stg fill gr" : "setgray fill grestore");
+            postscript::put_ps("F6.3,1X,A", 0.5f, compressed ? "stg fill gr" : "setgray fill grestore");
         }
     } else {
         psline(compressed ? "cp" : "closepath");
