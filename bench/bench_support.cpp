@@ -6,6 +6,12 @@
 #include <new>
 #include <sstream>
 
+#include "catalogue/reader.hpp"
+#include "console/files.hpp"
+#include "console/iocom.hpp"
+#include "console/units.hpp"
+#include "geometry/angles.hpp"
+
 namespace bench {
 std::atomic<long long> g_allocations{0};
 }
@@ -77,6 +83,28 @@ const std::string& catalogue_path(bool dek) {
         path = build_catalogue(files, dek ? 4 : 5, dek ? "bench_40000.dek" : "bench_40000.ndk");
     }
     return path;
+}
+
+}  // namespace bench
+
+namespace bench {
+
+void start_console(std::string& sink) {
+    console::reset_units();
+    sink.reserve(1 << 20);
+    console::attach_output_string(6, &sink);
+    console::attach_input_text(5, "");
+    console::initsio2(5);
+    console::io.pause_on = false;
+    console::initfio(1, 2, 1);
+    geometry::trigoset();
+    catalogue::gcmtreadex1(1, 5);
+}
+
+void fill_store(bool dek, std::string& sink) {
+    start_console(sink);
+    console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + catalogue_path(dek) + "\n");
+    catalogue::gcmtreadex1(1, 0);
 }
 
 }  // namespace bench

@@ -20,4 +20,10 @@ std::string slurp(const std::filesystem::path& p);
 // written into the working directory on first use.
 const std::string& catalogue_path(bool dek);
 
+// A fresh console writing into `sink` (no pauses), the file table, the angle
+// constants and the reader's defaults.
+void start_console(std::string& sink);
+// The same, then the store filled with the kEvents events of the format.
+void fill_store(bool dek, std::string& sink);
+
 }  // namespace bench

@@ -34,21 +34,6 @@ namespace fs = std::filesystem;
 
 std::string sink;
 
-void fill_store() {
-    console::reset_units();
-    sink.reserve(1 << 22);
-    console::attach_output_string(6, &sink);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
-    console::initfio(1, 2, 1);
-    geometry::trigoset();
-    plot::splotattributes(5);
-    catalogue::gcmtreadex1(1, 5);
-    console::attach_input_text(5, "1001\n" + catalogue_path(false) + "\n");
-    catalogue::gcmtreadex1(1, 0);
-}
-
 void map(int32_t inter) {
     auto& g = catalogue::gcmt;
     seismo::mapseis4(g.work1.data(), g.work2.data(), g.rlong.data(), g.rlat.data(), g.depth.data(), g.date1.data(),
@@ -57,7 +42,8 @@ void map(int32_t inter) {
 }
 
 void BM_MapRun(benchmark::State& state) {
-    fill_store();
+    bench::fill_store(false, sink);
+    plot::splotattributes(5);
     if (catalogue::gcmt.nevents != kEvents) {
         state.SkipWithError("the store is not full");
         return;

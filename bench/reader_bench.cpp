@@ -38,18 +38,6 @@ namespace {
 
 std::string sink;
 
-void start_console() {
-    console::reset_units();
-    sink.reserve(1 << 20);
-    console::attach_output_string(6, &sink);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
-    console::initfio(1, 2, 1);
-    geometry::trigoset();
-    catalogue::gcmtreadex1(1, 5);
-}
-
 // Every test on: wide bounds and a 100-vertex great-circle polygon that most
 // events lie inside, so that nearly every event goes through every test.
 void all_tests_on() {
@@ -82,7 +70,7 @@ void all_tests_on() {
 }
 
 void read_catalogue(benchmark::State& state, bool dek, bool tests) {
-    start_console();
+    bench::start_console(sink);
     if (tests) all_tests_on();
     const std::string answers = std::string(dek ? "1000\n" : "1001\n") + catalogue_path(dek) + "\n";
     long long events = 0, allocations = 0;
