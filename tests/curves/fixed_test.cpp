@@ -1,0 +1,1 @@
+#include "curves_fixture.hpp"
