@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/listing.hpp"
 #include "catalogue/recordlines.hpp"
@@ -175,6 +176,22 @@ void completion(int32_t k, int32_t nsaved) {
     console::menutail();
 }
 
+// After a failed write: the first event whose lines did not all reach the
+// file (0 for the head lines). ends[i] holds the bytes handed to the unit up
+// to the end of event i (ends[0]: of the head lines), from `handed0` on;
+// `last` is the last event handed over. The unit's buffer holds many events,
+// so the event in hand when the failure shows may be far beyond the first
+// one lost. When the file cannot tell what it holds, that event is named.
+int32_t first_lost_event(int32_t unit, int64_t on_file0, int64_t handed0, const std::vector<int64_t>& ends,
+                         int32_t last) {
+    const int64_t on_file = console::unit_bytes_on_file(unit);
+    if (on_file < 0 || on_file0 < 0) return last;
+    const int64_t kept = on_file - on_file0;
+    for (int32_t i = 0; i <= last; ++i)
+        if (ends[static_cast<std::size_t>(i)] - handed0 > kept) return i;
+    return last;
+}
+
 // Writes the whole store on slot k with one of the four writers. The lines
 // are built in one buffer that keeps its capacity, and the unit's own buffer
 // collects them, so an event costs no allocation and no system call. Every
@@ -191,29 +208,32 @@ void write_store(const StoreWriter& w, int32_t k, int32_t& ievent) {
     const int32_t unit = console::fio.iouf(k);
     std::string line;
     line.reserve(512);
-    bool ok = true;
-    if (w.head) {
-        ievent = 0;  // no event is being written yet
-        ok = w.head(unit, console::fio.oufnam(k).view(), line);
-    }
     // The count is read once; the store never holds more than its capacity.
     const int32_t n = std::clamp(gcmt.nevents, int32_t{0}, maxevents);
+    // Where each event ends among the bytes handed over, so that a failure
+    // names the first event lost; what the file held before is left aside.
+    std::vector<int64_t> ends(static_cast<std::size_t>(n) + 1);
+    const int64_t on_file0 = console::unit_bytes_on_file(unit);
+    const int64_t handed0 = console::unit_bytes_handed(unit);
+    bool ok = true;
+    ievent = 0;  // no event is being written yet
+    if (w.head) ok = w.head(unit, console::fio.oufnam(k).view(), line);
+    ends[0] = console::unit_bytes_handed(unit);
     if (ok) {
         for (int32_t i = 1; i <= n; ++i) {
             ievent = i;
-            if (!w.event(unit, i, line)) {
+            const bool written = w.event(unit, i, line);
+            ends[static_cast<std::size_t>(i)] = console::unit_bytes_handed(unit);
+            if (!written) {
                 ok = false;
                 break;
             }
         }
     }
-    if (ok && !console::flush_unit(unit)) {
-        // Lines still buffered after the last event could not be written.
-        ok = false;
-        ievent = n;
-    }
+    // Lines still buffered after the last event may not reach the file.
+    if (ok && !console::flush_unit(unit)) ok = false;
     if (!ok) {
-        write_error(k, ievent);
+        write_error(k, first_lost_event(unit, on_file0, handed0, ends, ievent));
         return;
     }
     completion(k, n);

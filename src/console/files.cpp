@@ -260,9 +260,10 @@ void opef2(TextRef name, std::string_view explanation, int32_t unit, std::string
         std::string opened_path;
         if (chooser) {
             say("Choose " + std::string(prompt.trimmed_right()));
-            // The base name comes from the full name as the system reports
-            // it, which may be longer than the working name holds.
-            opened = platform::choose_file(unit, fstatus, opened_path);
+            // The name in hand is offered for a file to be written. The base
+            // name comes from the full name as the system reports it, which
+            // may be longer than the working name holds.
+            opened = platform::choose_file(unit, fstatus, work.view(), opened_path);
         } else {
             if (ask) {
                 int32_t ierr = 0;

@@ -8,10 +8,39 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The line and token buffers of a read, kept between reads so that reading
+// the records of a file allocates nothing once they have grown. A read made
+// while another is under way (a line source that reads in its turn) uses
+// buffers of its own.
+struct ReadBuffers {
+    std::string line;
+    std::string token;
+    bool busy = false;
+};
+ReadBuffers g_buffers;
+
+class BufferLease {
+public:
+    BufferLease() : shared_(!g_buffers.busy) {
+        if (shared_) g_buffers.busy = true;
+    }
+    ~BufferLease() {
+        if (shared_) g_buffers.busy = false;
+    }
+    BufferLease(const BufferLease&) = delete;
+    BufferLease& operator=(const BufferLease&) = delete;
+    std::string& line() { return shared_ ? g_buffers.line : own_.line; }
+    std::string& token() { return shared_ ? g_buffers.token : own_.token; }
+
+private:
+    bool shared_;
+    ReadBuffers own_;
+};
+
 // Walks the characters of the current line and fetches further lines.
 class Scanner {
 public:
-    explicit Scanner(const LineSource& src) : src_(src) {}
+    Scanner(const LineSource& src, std::string& line) : src_(src), line_(line) {}
 
     // Positions on the next non-blank character, fetching lines while the
     // current one is exhausted. Returns ok, or eof/error from the source.
@@ -52,7 +81,7 @@ public:
 
 private:
     const LineSource& src_;
-    std::string line_;
+    std::string& line_;
     bool have_line_ = false;
     std::size_t pos_ = 0;
 };
@@ -112,8 +141,11 @@ bool convert_free_real(std::string_view token, float& value) {
     return read_real_field(token, 0, value);
 }
 
-FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items) {
-    Scanner sc(next_line);
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
+    const bool refuse = nulls == FreeNulls::refuse;
+    BufferLease buffers;
+    Scanner sc(next_line, buffers.line());
+    std::string& token = buffers.token();
     std::size_t idx = 0;
     bool first = true;
     while (idx < items.size()) {
@@ -121,10 +153,11 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
         if (rs == ReadStatus::eof) return FreeStatus::eof;
         if (rs == ReadStatus::error) return FreeStatus::error;
         const char c = sc.peek();
-        if (c == '/') return FreeStatus::ok;
+        if (c == '/') return refuse ? FreeStatus::error : FreeStatus::ok;
         if (c == ',') {
             // A comma first, or a second comma: a null value.
             if (first || sc.sep_done_) {
+                if (refuse) return FreeStatus::error;
                 sc.advance();
                 ++idx;
                 sc.sep_done_ = true;
@@ -136,7 +169,7 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
             continue;
         }
         // A value token.
-        std::string token;
+        token.clear();
         bool quoted = false;
         if (c == '\'' || c == '"') {
             const char q = c;
@@ -178,6 +211,7 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
                     return FreeStatus::error;
                 value = std::string_view(token).substr(star + 1);
                 if (value.empty()) {
+                    if (refuse) return FreeStatus::error;
                     // r null values
                     idx += static_cast<std::size_t>(repeat);
                     sc.consume_separator();
@@ -212,9 +246,15 @@ FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> ite
     return read_free(src, items);
 }
 
-FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items) {
+FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls) {
+    if (items.empty()) {
+        std::string_view line;
+        const ReadStatus s = read_line_view(unit, line);
+        if (s == ReadStatus::ok) return FreeStatus::ok;
+        return s == ReadStatus::eof ? FreeStatus::eof : FreeStatus::error;
+    }
     LineSource src = [unit](std::string& line) { return read_line(unit, line); };
-    return read_free(src, items);
+    return read_free(src, items, nulls);
 }
 
 }  // namespace console

@@ -34,14 +34,22 @@ enum class FreeStatus { ok, eof, error };
 // Supplies the next line; returns eof or error when there is none.
 using LineSource = std::function<ReadStatus(std::string& line)>;
 
-FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items);
+// What a null value (an empty place between commas, r*) or a slash before
+// the last item does: `keep` leaves the items as they were, as answers and
+// settings files rely on; `refuse` makes the read an error, for data records
+// whose every value must come from the record itself.
+enum class FreeNulls { keep, refuse };
+
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items,
+                     FreeNulls nulls = FreeNulls::keep);
 
 // Reads from one text (an internal record): its end before every item has a
 // value is eof.
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items);
 
-// Reads from the lines of a unit.
-FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items);
+// Reads from the lines of a unit. No items: one line is passed over (eof
+// when there is none), as an empty read list takes one record.
+FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls = FreeNulls::keep);
 
 template <class... Args>
 FreeStatus read_free_text_items(std::string_view text, Args&&... args) {

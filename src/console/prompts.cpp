@@ -192,13 +192,16 @@ void logical_prompt(const RoutineId& id, bool& value, std::string_view question,
                     int32_t outunit, bool two) {
     const std::string deftext = def ? "Yes" : "No ";
     const bool defv = def;
-    const bool show = two || more();
+    // Decided at every asking: a command file that ends hands the keyboard
+    // back with the more output level on, and the question asked again there
+    // shows its frame and default.
+    auto show = [two] { return two || more(); };
     bool first_pass = true;
     while (true) {
-        if (show && (!two || first_pass)) put(outunit, "1X,A42", kDots);
+        if (show() && (!two || first_pass)) put(outunit, "1X,A42", kDots);
         first_pass = false;
         put(outunit, "1X,A,1X,A1", trimmed(question), "?");
-        if (show) {
+        if (show()) {
             put(outunit, "1X,A5,1X,A15", "Enter", "(0/1)(n/y)(N/Y)");
             put(outunit, "1X,A41", "or return for default value or h for help");
             put(outunit, "1X,A9,1X,A3", "Default =", deftext);
@@ -249,7 +252,7 @@ void logical_prompt(const RoutineId& id, bool& value, std::string_view question,
         break;
     }
     put(outunit, "1X,A12,1X,A3", "New value = ", value ? "Yes" : "No ");
-    if (show) put(outunit, "1X,A42", kDots);
+    if (show()) put(outunit, "1X,A42", kDots);
 }
 
 }  // namespace
@@ -334,7 +337,7 @@ void inrealvindef(float& value, std::string_view question, const float& def, con
     dots();
 }
 
-void inchar1(TextRef value, std::string_view question, int32_t& ierr) {
+void inchar1(TextRef value, std::string_view question, int32_t& ierr, LongAnswer long_answer) {
     ierr = 0;
     std::string line;
     while (true) {
@@ -344,6 +347,7 @@ void inchar1(TextRef value, std::string_view question, int32_t& ierr) {
         if (s == AnswerStatus::ask_again) continue;
         std::size_t used = line.find_last_not_of(' ');
         used = used == std::string::npos ? 0 : used + 1;
+        if (long_answer == LongAnswer::cut) used = std::min(used, value.size());
         if (s == AnswerStatus::error || used > value.size()) {
             // A text longer than the value would be cut into another name.
             read_error_box(kInchar1, question);

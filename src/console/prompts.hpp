@@ -23,7 +23,11 @@ void inintegvindef(int32_t& value, std::string_view question, const int32_t& def
 void inrealdef(float& value, std::string_view question, const float& def, int32_t& ierr);
 void inrealvindef(float& value, std::string_view question, const float& def, const float& min, const float& max,
                   int32_t& ierr);
-void inchar1(TextRef value, std::string_view question, int32_t& ierr);
+// What inchar1 does with an answer longer than the value: refuse it (a name
+// cut short would name another file), or cut it, for a pause whose answer is
+// thrown away and which therefore takes any line.
+enum class LongAnswer { refuse, cut };
+void inchar1(TextRef value, std::string_view question, int32_t& ierr, LongAnswer long_answer = LongAnswer::refuse);
 // The default is copied before the value is written, so both may be one text.
 void inchardef(TextRef value, std::string_view question, std::string_view def, int32_t& ierr);
 void inlogicdef(bool& value, std::string_view question, const bool& def, int32_t& ierr);

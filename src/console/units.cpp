@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -37,6 +38,8 @@ struct Unit {
     char* gl_ptr = nullptr;
     std::size_t gl_cap = 0;
     std::string* sink = nullptr;
+    int64_t handed = 0;       // bytes handed to an output file
+    int64_t start_offset = 0;  // the file's position when it was opened
 };
 
 std::array<Unit, kMaxUnit> g_units;
@@ -148,6 +151,9 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
     u->fp = fp;
     u->path = path;
     u->failed = false;
+    u->handed = 0;
+    // Appended data starts at the end of what the file holds.
+    u->start_offset = status == OpenStatus::append ? static_cast<int64_t>(st.st_size) : 0;
     if (!for_input) {
         u->outbuf.resize(1 << 16);
         std::setvbuf(fp, u->outbuf.data(), _IOFBF, u->outbuf.size());
@@ -170,17 +176,24 @@ bool unit_is_open(int32_t unit) {
 std::string unit_file_name(int32_t unit) {
     Unit* u = unit_of(unit);
     if (!u || u->path.empty()) return {};
-    char resolved[PATH_MAX];
-    if (::realpath(u->path.c_str(), resolved)) return resolved;
-    return u->path;
+    // Absolute, but as the user named it: a symbolic link keeps its own name
+    // (resolving it would record the target's name instead).
+    if (u->path.front() == '/') return u->path;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) return u->path;
+    std::string full(cwd);
+    if (full.back() != '/') full += '/';
+    return full + u->path;
 }
 
 namespace {
 // The program is single-threaded: the stream locks are not needed.
 void write_bytes(Unit& u, std::string_view text, bool line_feed) {
     switch (u.kind) {
-    case Unit::Kind::std_out:
     case Unit::Kind::file_out:
+        u.handed += static_cast<int64_t>(text.size()) + (line_feed ? 1 : 0);
+        [[fallthrough]];
+    case Unit::Kind::std_out:
         if (::fwrite_unlocked(text.data(), 1, text.size(), u.fp) != text.size() ||
             (line_feed && ::fputc_unlocked('\n', u.fp) == EOF))
             u.failed = true;
@@ -216,6 +229,21 @@ bool flush_unit(int32_t unit) {
         if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) u->failed = true;
     }
     return !u->failed;
+}
+
+int64_t unit_bytes_handed(int32_t unit) {
+    Unit* u = unit_of(unit);
+    return u && u->kind == Unit::Kind::file_out ? u->handed : 0;
+}
+
+int64_t unit_bytes_on_file(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (!u || u->kind != Unit::Kind::file_out) return -1;
+    // The system's position of the file counts what it accepted; the
+    // stream's own position would count what is still buffered.
+    const off_t at = ::lseek(::fileno(u->fp), 0, SEEK_CUR);
+    if (at < 0) return -1;
+    return std::max<int64_t>(0, static_cast<int64_t>(at) - u->start_offset);
 }
 
 void flush_all_units() {

@@ -26,7 +26,8 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
 // Closes a unit; false when flushing or closing failed (the unit is closed anyway).
 bool close_unit(int32_t unit);
 bool unit_is_open(int32_t unit);
-// The name of the file open on a unit (empty for the console units).
+// The absolute name of the file open on a unit, symbolic links not resolved
+// (empty for the console units).
 std::string unit_file_name(int32_t unit);
 
 // Writes one line and its line feed.
@@ -38,6 +39,14 @@ void write_lines(int32_t unit, std::string_view text);
 bool unit_failed(int32_t unit);
 // Flushes a unit; false when the data could not be written.
 bool flush_unit(int32_t unit);
+// Bytes handed to an output file unit since it was opened, line feeds
+// included, whether or not they reached the file yet.
+int64_t unit_bytes_handed(int32_t unit);
+// Bytes of those that reached the file (what is still buffered does not
+// count; nothing is flushed, so that after a failed write no later bytes
+// follow the lost ones); -1 when that cannot be known (not a file unit, or
+// a file that cannot tell its position, such as a pipe).
+int64_t unit_bytes_on_file(int32_t unit);
 // Flushes every open unit (before a stop at once).
 void flush_all_units();
 

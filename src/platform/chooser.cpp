@@ -33,10 +33,17 @@ bool exists_not_directory(const std::string& path) {
 
 }  // namespace
 
-bool choose_file(int32_t unit, FileStatus status, std::string& full_name) {
+bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name) {
     if (console::keyboard_ended()) {
         console::note_keyboard_end();
         throw console::EndOfInput{};
+    }
+    const bool for_input = status == FileStatus::old_file;
+    // Only a file to be written is offered a name.
+    const std::string offered(for_input ? std::string_view{} : strip_blanks(proposed));
+    if (!offered.empty() && console::io.lwito(2)) {
+        console::put(console::io.stdout_unit, "1X,A27", "or return for default value");
+        console::put(console::io.stdout_unit, "1X,A9,1X,A", "Default =", offered);
     }
     console::flush_unit(kConsole);
     std::string line;
@@ -60,11 +67,11 @@ bool choose_file(int32_t unit, FileStatus status, std::string& full_name) {
     }
     g_failed_reads = 0;
 
-    const std::string path(strip_blanks(line));
+    std::string path(strip_blanks(line));
+    if (path.empty()) path = offered;
     if (path.empty()) return false;  // cancelled
 
     console::OpenStatus open_status = console::OpenStatus::old_file;
-    const bool for_input = status == FileStatus::old_file;
     if (!for_input) {
         if (exists_not_directory(path)) {
             // A file to write that exists already is replaced only on a yes.

@@ -2,13 +2,16 @@
 //
 // It stands in for a platform file dialog. The caller has already shown the
 // question ("Choose ... file name"); the chooser reads one line on the
-// keyboard and opens the file it names on the caller's unit. An empty answer
-// cancels. A file to be written that exists already is replaced only when
-// the user says so, as a save dialog asks; a no cancels.
+// keyboard and opens the file it names on the caller's unit. A name that the
+// caller proposes for a file to be written is shown as the default and an
+// empty answer takes it, as a save dialog offers a name; without one an
+// empty answer cancels. A file to be written that exists already is
+// replaced only when the user says so, as a save dialog asks; a no cancels.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,7 +23,9 @@ enum class FileStatus {
 
 // Opens the chosen file on the unit. True with the file's full name; false
 // when the user cancelled or the file could not be opened (one line says why).
-// Throws console::EndOfInput when the keyboard has ended.
-bool choose_file(int32_t unit, FileStatus status, std::string& full_name);
+// `proposed`: the name offered for a file to be written (ignored for a file
+// to read; blank for none). Throws console::EndOfInput when the keyboard has
+// ended.
+bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name);
 
 }  // namespace platform

@@ -202,7 +202,9 @@ void intplend() {
     console::Text<80> answer;
     int32_t ierr = 0;
     try {
-        console::inchar1(answer.ref(), "CR = Return to close the PostScript file", ierr);
+        // The answer is thrown away: any line closes the file, so that a
+        // command file stays in step whatever the line holds.
+        console::inchar1(answer.ref(), "CR = Return to close the PostScript file", ierr, console::LongAnswer::cut);
     } catch (const console::EndOfInput&) {
         // The end of the keyboard counts as the Return: the file still gets
         // its trailer, also when the run ends because the input has ended.

@@ -35,6 +35,32 @@ constexpr Operators kOps[3] = {
     {"", "m", "l", "S", "w"},
 };
 
+// Whether the open path has only come back to the point where it began: a
+// stroke of such a path has no length and paints nothing with the default
+// butt caps, so it is stroked with round caps, which paint a dot of the line
+// width. The points are compared as written, two decimals.
+struct DotTrack {
+    std::string start;   // the first point of the path, as written
+    bool drawn = false;  // a draw has been written
+    bool dot = false;    // every point written so far is the first one
+};
+DotTrack g_dot;
+
+void track_path_start(const std::string& point) {
+    g_dot.start = point;
+    g_dot.drawn = false;
+    g_dot.dot = true;
+}
+
+void track_draw(const std::string& point) {
+    g_dot.drawn = true;
+    if (g_dot.dot && point != g_dot.start) g_dot.dot = false;
+}
+
+// The line-cap operator of the type, with its argument.
+std::string_view round_caps() { return ps.pstype == 3 ? "1 J" : "1 setlinecap"; }
+std::string_view butt_caps() { return ps.pstype == 3 ? "0 J" : "0 setlinecap"; }
+
 const Operators& ops() {
     const int32_t t = (ps.pstype >= 1 && ps.pstype <= 3) ? ps.pstype : 2;
     return kOps[t - 1];
@@ -67,13 +93,21 @@ void append_number(std::string& line, float value) {
     line.append(text.view().substr(0, static_cast<std::size_t>(count)));
 }
 
+// The text "x y" of a point, in a buffer kept from point to point.
+const std::string& point_text(float x, float y) {
+    static std::string point;
+    point.clear();
+    append_number(point, x);
+    point += ' ';
+    append_number(point, y);
+    return point;
+}
+
 // A point and an operator: "x y op".
-void point_line(float x, float y, std::string_view op) {
+void point_line(const std::string& point, std::string_view op) {
     std::string& line = line_buffer();
     line.clear();
-    append_number(line, x);
-    line += ' ';
-    append_number(line, y);
+    line += point;
     line += ' ';
     line += op;
     psline(line);
@@ -138,20 +172,26 @@ void psrgbcolor(int32_t kind) {
 void psstrokepath() {
     if (!ps.pspath) return;
     psrgbcolor(1);
+    const bool dot = g_dot.dot && g_dot.drawn;
+    if (dot) psline(round_caps());
     psline(ops().stroke);
+    if (dot) psline(butt_caps());
     ps.pspath = false;
+    g_dot.dot = false;
 }
 
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
+    const std::string& point = point_text(x, y);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
-        point_line(x, y, ops().moveto);
+        point_line(point, ops().moveto);
         ps.pspath = true;
+        track_path_start(point);
     } else {
-        point_line(x, y, ops().moveto);
+        point_line(point, ops().moveto);
     }
 }
 
@@ -169,7 +209,9 @@ void pslineto(float* x, float* y, int32_t n) {
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        point_line(x[i], y[i], ops().lineto);
+        const std::string& point = point_text(x[i], y[i]);
+        track_draw(point);
+        point_line(point, ops().lineto);
     }
 }
 

@@ -172,11 +172,12 @@ void intplinit(console::TextRef name, int32_t inter) {
     const bool file_read = postscript::read_settings(s);
     if (!file_read) s = postscript::Settings{};
     const bool kept = postscript::settings_dialogue(s);
-    if (!kept || !file_read) {
+    // The file is said to be written only once it is written and closed; a
+    // failure has its own box instead.
+    if ((!kept || !file_read) && postscript::write_settings(s)) {
         console::submenuhead(postscript::kIntplinit);
         console::say("kadro7_ini.txt updated or created");
         console::menutail();
-        postscript::write_settings(s);
     }
     ps.pstype = s.type;
     ps.psorient = s.orient;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_fixture.hpp"
 #include "catalogue/reader.hpp"
 #include "catalogue/settings.hpp"
 #include "catalogue/store.hpp"
@@ -44,12 +45,7 @@ protected:
     std::string out;
 
     void SetUp() override {
-        console::reset_units();
-        console::reset_input_state();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
+        start_test_console(out);
         console::initfio(1, 2, 1);
         geometry::trigoset();
         catalogue::seistest = catalogue::seistest2{};

@@ -596,8 +596,9 @@ TEST_F(WriterTest, WritingEventsAllocatesNothing) {
 
 // A file on a full device: the failure is found while the events are being
 // written (when the unit's buffer goes to the device), reported in the
-// error box with the event being written, the slot closed, and no
-// completion or closing message.
+// error box with the first event that did not reach the file (the first
+// one: nothing reached it), the slot closed, and no completion or closing
+// message.
 TEST_F(WriterTest, FullDeviceFailsInTheLoop) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     gcmt.datatype = catalogue::datatype_ndk;
@@ -610,23 +611,17 @@ TEST_F(WriterTest, FullDeviceFailsInTheLoop) {
     EXPECT_FALSE(contains("IS STILL OPEN"));
     EXPECT_FALSE(contains("output file full"));
     EXPECT_FALSE(console::fio.iopou(1));
-    // The event number: one of the first 1000, not the last one.
-    const auto pos = out.find("   WHILE WRITING ");
-    ASSERT_NE(pos, std::string::npos);
-    const int event = std::stoi(out.substr(pos + 17, 6));
-    EXPECT_GT(event, 1);
-    EXPECT_LT(event, 1000);
-    EXPECT_EQ(out.substr(pos + 23, 9), " th DATA\n");
+    EXPECT_TRUE(has_line("   WHILE WRITING      1 th DATA"));
 }
 
-// A few events fit in the unit's buffer: the failure shows at the final
-// flush and names the last event handed over.
+// A few events fit in the unit's buffer: the failure shows only at the final
+// flush, and a table whose head lines never reached the file names event 0.
 TEST_F(WriterTest, FullDeviceFailsAtTheFinalFlush) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     gcmt.datatype = catalogue::datatype_dek;
     gcmt.nevents = 3;  // 1.7 kB, less than any buffer
     ASSERT_TRUE(run_writer("2000\n/dev/full\ny\n99\n"));
-    EXPECT_TRUE(has_line("   WHILE WRITING      3 th DATA"));
+    EXPECT_TRUE(has_line("   WHILE WRITING      0 th DATA"));
     EXPECT_FALSE(contains("WRITING COMPLETED"));
     EXPECT_FALSE(console::fio.iopou(1));
 }

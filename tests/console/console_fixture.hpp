@@ -7,8 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "console/input.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
+
+// A fresh console for a test: the transcript into `out`, no answers yet,
+// the end of the keyboard forgotten, pauses off.
+inline void start_test_console(std::string& out) {
+    console::reset_units();
+    console::reset_input_state();
+    console::attach_output_string(6, &out);
+    console::attach_input_text(5, "");
+    console::initsio2(5);
+    console::io.pause_on = false;
+    out.clear();
+}
 
 class ConsoleTest : public ::testing::Test {
 protected:

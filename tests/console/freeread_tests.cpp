@@ -66,6 +66,36 @@ TEST(FreeFormat, SeparatorsNullsSlashAndRepeats) {
     }
 }
 
+TEST(FreeFormat, RefusedNullsAndSlash) {
+    // A data record takes every value from itself: nothing may stay as it was.
+    struct Row {
+        const char* text;
+        FreeStatus status;
+    };
+    const Row rows[] = {
+        {"1,2,3", FreeStatus::ok},   {"1,2,3,,", FreeStatus::ok},  // beyond the last item: ignored
+        {"1 2 3 /", FreeStatus::ok}, {"3*4", FreeStatus::ok},
+        {"1,,3", FreeStatus::error}, {",2,3", FreeStatus::error},
+        {"1 /", FreeStatus::error},  {"2*,5", FreeStatus::error},
+        {"1,\n,3", FreeStatus::error},
+    };
+    for (const auto& r : rows) {
+        float v[3] = {9, 9, 9};
+        const console::FreeTarget t[] = {v[0], v[1], v[2]};
+        std::string text = r.text;
+        std::size_t next = 0;
+        console::LineSource src = [&](std::string& l) {
+            if (next >= text.size()) return console::ReadStatus::eof;
+            const std::size_t nl = text.find('\n', next);
+            const std::size_t end = nl == std::string::npos ? text.size() : nl;
+            l = text.substr(next, end - next);
+            next = end + 1;
+            return console::ReadStatus::ok;
+        };
+        EXPECT_EQ(console::read_free(src, t, console::FreeNulls::refuse), r.status) << r.text;
+    }
+}
+
 TEST(FreeFormat, RealsAndTexts) {
     float x = 0;
     EXPECT_EQ(read_free_text_items("  -1.5e2 ", x), FreeStatus::ok);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/console_fixture.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -18,12 +19,7 @@ namespace plot_test {
 class PlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        console::reset_units();
-        console::reset_input_state();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
+        start_test_console(out);
         geometry::trigoset();
         plot::plt1 = plot::plt1blk{};
         plot::plt2 = plot::plt2blk{};

@@ -49,11 +49,33 @@ TEST_F(PsPaths, PolylineCompressedColourChangesColourOnce) {
     EXPECT_EQ(plot_lines(), (Lines{"np", "100.00 200.00 M", "150.50 210.25 L", "sk"}));
 }
 
+// A path that only comes back to its start is stroked with round caps (a
+// dot of the line width) in every type; the caps go back to butt after it,
+// and a path that leaves its start, even for a point written the same, keeps
+// the butt caps.
 TEST_F(PsPaths, SinglePointIsADot) {
     plot_into_string(3, false);
     float x[] = {5.0f}, y[] = {6.0f};
     plot::deline(x, y, 1);
-    EXPECT_EQ(plot_lines(), (Lines{"5.00 6.00 m", "5.00 6.00 l", "S"}));
+    EXPECT_EQ(plot_lines(), (Lines{"5.00 6.00 m", "5.00 6.00 l", "1 J", "S", "0 J"}));
+
+    plot.clear();
+    plot_into_string(1, false);
+    float bx[] = {5.0f, 5.001f}, by[] = {6.0f, 6.0f};  // the same point at two decimals
+    plot::deline(bx, by, 2);
+    EXPECT_EQ(plot_lines(), (Lines{"np", "5.00 6.00 M", "5.00 6.00 L", "1 setlinecap", "sk", "0 setlinecap"}));
+
+    plot.clear();
+    plot_into_string(2, false);
+    plot::deplot(1.0f, 2.0f, 0);
+    plot::deplot(1.0f, 2.0f, 1);
+    plot::deplot(3.0f, 2.0f, 1);
+    plot::deplot(1.0f, 2.0f, 1);
+    plot::deplot(0.0f, 0.0f, 0);  // a lone move strokes the first path and paints nothing
+    plot::deplot(0.0f, 0.0f, 0);
+    EXPECT_EQ(plot_lines(), (Lines{"newpath", "1.00 2.00 moveto", "1.00 2.00 lineto", "3.00 2.00 lineto",
+                                   "1.00 2.00 lineto", "stroke", "newpath", "0.00 0.00 moveto", "stroke",
+                                   "newpath", "0.00 0.00 moveto"}));
 }
 
 TEST_F(PsPaths, PenPathStaysOpenUntilTheNextPrimitive) {

@@ -1,3 +1,4 @@
+#include "console/console_fixture.hpp"
 #include "ps_fixture.hpp"
 
 #include <cstdio>
@@ -17,12 +18,7 @@
 namespace ps_test {
 
 void PsTest::SetUp() {
-    console::reset_units();
-    console::reset_input_state();
-    console::attach_output_string(6, &out);
-    console::attach_input_text(5, "");
-    console::initsio2(5);
-    console::io.pause_on = false;
+    start_test_console(out);
     geometry::trigoset();
     plot::plt1 = plot::plt1blk{};
     plot::plt2 = plot::plt2blk{};

@@ -2,7 +2,9 @@
 // Ghostscript: a render error fails the test, and the renderer must count
 // as many pages as the trailer states.
 #include <cmath>
+#include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "console/iocom.hpp"
 #include "plot/attributes.hpp"
@@ -146,6 +148,75 @@ TEST_P(PsRender, LibraryPlotRendersWithTheStatedPageCount) {
          p = text_out.find("f(x) = (a\\b) + )( page", p + 1))
         ++found;
     EXPECT_EQ(found, 3u) << text_out;
+}
+
+// The grey level of the darkest pixel within one pixel of (column, row) of a
+// binary grey map ("P5" header); 255 when the map cannot be read.
+int darkest_near(const std::string& pgm, int column, int row) {
+    std::istringstream in(pgm);
+    // The header's fields, past any comment lines between them.
+    const auto field = [&in]() {
+        std::string t;
+        while (in >> t && t[0] == '#') std::getline(in, t);
+        return t;
+    };
+    const std::string magic = field();
+    const int width = std::atoi(field().c_str());
+    const int height = std::atoi(field().c_str());
+    field();   // the largest grey level
+    in.get();  // the one white space before the pixels
+    if (magic != "P5" || width <= 0 || height <= 0) return 255;
+    const std::size_t start = static_cast<std::size_t>(in.tellg());
+    int darkest = 255;
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (r < 0 || c < 0 || r >= height || c >= width) continue;
+            const std::size_t at = start + static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
+                                   static_cast<std::size_t>(c);
+            if (at < pgm.size()) darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(pgm[at])));
+        }
+    return darkest;
+}
+
+// A line of one point and the symbols that are or end with a dot (types 10,
+// 20 and -20) paint their centres: a stroke with no length must still show.
+TEST_F(PsTest, DotsShowOnThePage) {
+    if (!have_gs()) FAIL() << kNoGs;
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        settings_file("  F   1 P    " + std::to_string(type) + "\n");
+        plot::splotscaling(5);
+        plot::splotattributes(5);
+        plt2.icolorplot = 0;
+        answers("\n\n");
+        console::Text<50> file("dots.ps");
+        plot::plinit(file.ref(), 3);
+        ASSERT_TRUE(console::io.plot_open);
+        // User units are centimetres from the lower-left corner of the page.
+        float xcm0 = 0.0f, ycm0 = 0.0f, xx = 1.0f, xy = 0.0f, yx = 0.0f, yy = 1.0f;
+        plot::sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+        const float cx[] = {3.0f, 6.0f, 9.0f, 12.0f};
+        const float cy = 5.0f;
+        plot::usline(&cx[0], &cy, 1);
+        const int types[] = {10, 20, -20};
+        for (int k = 0; k < 3; ++k) {
+            plt2.isymboltype = types[k];
+            plot::ussymbol(&cx[k + 1], &cy, 1);
+        }
+        plot::plend();
+
+        std::string pgm;
+        ASSERT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r300 -dDEVICEWIDTHPOINTS=400 "
+                      "-dDEVICEHEIGHTPOINTS=200 -dFIXEDMEDIA "
+                      "-sOutputFile=- " + (dir / "dots.ps").string(), pgm), 0);
+        // The lower part of the page, 200 points high; 300 pixels to the
+        // inch of 72 points.
+        const auto pixel = [](float cm) { return static_cast<int>(std::lround(cm / 2.54f * 300.0f)); };
+        const int row = static_cast<int>(std::lround(200.0 / 72.0 * 300.0)) - pixel(cy);
+        for (int k = 0; k < 4; ++k) EXPECT_LT(darkest_near(pgm, pixel(cx[k]), row), 64) << "centre " << k;
+        // Between the marks the page stays white.
+        EXPECT_EQ(darkest_near(pgm, pixel(4.5f), row), 255);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesOrientationsColours, PsRender,

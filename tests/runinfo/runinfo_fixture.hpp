@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "console/console_fixture.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -30,12 +31,7 @@ protected:
     FixedClock clock;
 
     void SetUp() override {
-        console::reset_units();
-        console::reset_input_state();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
+        start_test_console(out);
         out.clear();
         runinfo::runinfo3 = runinfo::runinfo3com{};
         auto& c = runinfo::run_clock();

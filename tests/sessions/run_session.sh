@@ -3,7 +3,10 @@
 # file, in an empty working folder, and compares the transcript with the
 # expected one. Lines with the date, time, user, host, system or processor
 # are masked first. Extra files named in <case>.files are compared too, and
-# the files named in <case>.render must render in Ghostscript.
+# the files named in <case>.render must render in Ghostscript. A
+# <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
+# it) for the files the program writes; the transcript is passed on through
+# a pipe so that the limit does not cut it.
 # Usage: run_session.sh <program> <case-folder> <case-name> [--update]
 set -euo pipefail
 prog="$1"; dir="$2"; name="$3"; update="${4:-}"
@@ -13,8 +16,14 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 start=$(date +%s%N)
 set +e
-timeout 20 "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
-rc=$?
+if [ -f "$dir/$name.limit" ]; then
+  limit="$(cat "$dir/$name.limit")"
+  ( ulimit -f "$limit" && exec timeout 20 "$prog" < "$dir/$name.answers" 2>&1 ) | cat > transcript.raw
+  rc=${PIPESTATUS[0]}
+else
+  timeout 20 "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
+  rc=$?
+fi
 set -e
 if [ $rc -ne 0 ]; then echo "program exited with status $rc"; cat transcript.raw | tail -20; exit 1; fi
 mask() {
