@@ -226,7 +226,8 @@ void run(const Events& ev, float threshold_rad) {
     layers::drawllgrid();
     if (kept.map_points) {
         message("PLOTTING LOCATION");
-        layers::mappoint(true, 0);
+        bool projected = true;
+        layers::mappoint(projected, 0);
     }
     const int32_t n = std::clamp(ev.n, int32_t{0}, ev.nmax);
     if (kept.epicentres || kept.stress) {
@@ -260,7 +261,8 @@ void initialise(const Events& ev, int32_t inter) {
     g.call(inter);
     int32_t iproj = 0;
     layers::sprojll2(iproj, inter);
-    layers::mappoint(true, inter);
+    bool projected = true;
+    layers::mappoint(projected, inter);
     float sizmaxa = 0, sizmina = 0;
     int32_t iepisym = 0, isha = 0;
     smapsh2(sizmaxa, sizmina, iepisym, isha, inter);

@@ -53,7 +53,7 @@ inline void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
 // mapping::drawllgrid: the grid in the current subplot.
 inline void drawllgrid() {}
 // mapping::mappoint: the map-points menu.
-inline void mappoint(bool, int32_t) {}
+inline void mappoint(bool&, int32_t) {}
 // mapping::contours1: the line-file menu, files clipped to the box.
 inline void contours1(const float&, const float&, const float&, const float&, int32_t) {}
 
