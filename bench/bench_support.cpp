@@ -85,10 +85,6 @@ const std::string& catalogue_path(bool dek) {
     return path;
 }
 
-}  // namespace bench
-
-namespace bench {
-
 void start_console(std::string& sink) {
     console::reset_units();
     sink.reserve(1 << 20);
@@ -100,6 +96,10 @@ void start_console(std::string& sink) {
     geometry::trigoset();
     catalogue::gcmtreadex1(1, 5);
 }
+
+}  // namespace bench
+
+namespace bench {
 
 void fill_store(bool dek, std::string& sink) {
     start_console(sink);

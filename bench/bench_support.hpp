@@ -16,14 +16,14 @@ extern std::atomic<long long> g_allocations;
 constexpr int kEvents = 40000;
 
 std::string slurp(const std::filesystem::path& p);
+// The console writing into sink (empty keyboard, no pauses), the file
+// table, the angle constants and the reader's defaults, as at start-up.
+void start_console(std::string& sink);
 // The path of a catalogue of kEvents events (dek: four-line records),
 // written into the working directory on first use.
 const std::string& catalogue_path(bool dek);
 
-// A fresh console writing into `sink` (no pauses), the file table, the angle
-// constants and the reader's defaults.
-void start_console(std::string& sink);
-// The same, then the store filled with the kEvents events of the format.
+// start_console, then the store filled with the kEvents events of the format.
 void fill_store(bool dek, std::string& sink);
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/pending.hpp"
 #include "catalogue/listing.hpp"
 #include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
@@ -19,7 +18,9 @@
 #include "plot/lifecycle.hpp"
 #include "runinfo/header.hpp"
 #include "runinfo/registry.hpp"
+#include "seismo/focal_command.hpp"
 #include "seismo/map_command.hpp"
+#include "seismo/stereonet.hpp"
 
 namespace app {
 
@@ -60,9 +61,9 @@ void startup(MainState& s) {
                      g.date1.data(), g.time.data(), g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1),
                      g.nevents, s.capacity, s.sish_slot, s.sish_switch, s.map_subplot, 5);
     int32_t iproj = 0;
-    pending::sspro(iproj, 5);
-    pending::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2), g.dipd0.column(2),
-                       g.rakd0.column(2), g.date1.data(), s.capacity, g.nevents, s.fps_subplot, s.degrees, 5);
+    seismo::sspro(iproj, 5);
+    seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2), g.dipd0.column(2),
+                      g.rakd0.column(2), g.date1.data(), s.capacity, g.nevents, s.fps_subplot, s.degrees, 5);
 }
 
 void main_menu(MainState& s) {
@@ -156,9 +157,9 @@ bool handle(MainState& s) {
     case 2001: map_run(s, 1); break;
     case 2002: map_run(s, 2); break;
     case 3000:
-        pending::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
-                           g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), s.capacity, g.nevents,
-                           s.fps_subplot, s.degrees, 0);
+        seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
+                          g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), s.capacity, g.nevents,
+                          s.fps_subplot, s.degrees, 0);
         break;
     default: break;
     }

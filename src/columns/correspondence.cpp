@@ -298,7 +298,7 @@ void scol2var2(int32_t& ierr, const IntList& jcola, const IntList& jfcola, const
             console::warninghead(scol2var_id);
             text_line("Input file is not opened");
             text_line("===> cannot read title");
-            items_line("setting title =", trimmed(title.view()));
+            items_line("setting title =", title.view());
             console::warningtail00();
         }
     }

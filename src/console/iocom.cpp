@@ -1,5 +1,8 @@
 #include "console/iocom.hpp"
 
+#include <array>
+#include <string>
+
 #include "console/boxes.hpp"
 
 namespace console {
@@ -10,6 +13,26 @@ namespace {
 constexpr RoutineId kInitsio2{"initsio2   ", " 4.0", "2012-04-25"};
 constexpr RoutineId kWritesio{"writesio   ", " 1.1", "2019-09-20"};
 }  // namespace
+
+void put_line(int32_t unit, const Format& layout, std::span<const FArg> args) {
+    // One buffer per nesting level: a write that reports its own failure
+    // writes lines while the outer line is still in use.
+    static std::array<std::string, 4> buffers;
+    static std::size_t depth = 0;
+    if (depth >= buffers.size()) {
+        write_line(unit, layout.line(args));
+        return;
+    }
+    struct Level {
+        std::size_t& d;
+        explicit Level(std::size_t& depth_ref) : d(depth_ref) { ++d; }
+        ~Level() { --d; }
+    } level(depth);
+    std::string& line = buffers[depth - 1];
+    line.clear();
+    layout.append(line, args);
+    write_line(unit, line);
+}
 
 void say(std::string_view text) { put(io.stdout_unit, "1X,A", text); }
 void say_err(std::string_view text) { put(io.errout_unit, "1X,A", text); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "console/array1.hpp"
@@ -31,14 +32,20 @@ void initsio2(int32_t flag);
 // Lists the ten settings on a unit.
 void writesio(int32_t unit);
 
+// One formatted line (the first line of the layout) on a unit, built in a
+// buffer that keeps its capacity, so that a line written over and over
+// allocates nothing.
+void put_line(int32_t unit, const Format& layout, std::span<const FArg> args);
+
 // Output helpers: one formatted line on a unit.
 template <class... Args>
-void put(int32_t unit, std::string_view layout, const Args&... args) {
-    write_line(unit, format_line(layout, args...));
+void put(int32_t unit, const Format& layout, const Args&... args) {
+    const FArg a[] = {FArg(args)..., FArg(0)};
+    put_line(unit, layout, std::span<const FArg>(a, sizeof...(Args)));
 }
 template <class... Args>
-void put(int32_t unit, const Format& layout, const Args&... args) {
-    write_line(unit, format_line(layout, args...));
+void put(int32_t unit, std::string_view layout, const Args&... args) {
+    put(unit, cached_format(layout), args...);
 }
 // A line " text" (1X,A) on the standard output unit.
 void say(std::string_view text);

@@ -1,6 +1,7 @@
 #include "postscript/paths.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "console/boxes.hpp"
@@ -46,13 +47,13 @@ struct DotTrack {
 };
 DotTrack g_dot;
 
-void track_path_start(const std::string& point) {
-    g_dot.start = point;
+void track_path_start(std::string_view point) {
+    g_dot.start.assign(point);
     g_dot.drawn = false;
     g_dot.dot = true;
 }
 
-void track_draw(const std::string& point) {
+void track_draw(std::string_view point) {
     g_dot.drawn = true;
     if (g_dot.dot && point != g_dot.start) g_dot.dot = false;
 }
@@ -68,48 +69,15 @@ const Operators& ops() {
 
 int32_t colour_index(int32_t i) { return (i >= 0 && i < plot::kColours) ? i : 1; }
 
-// The line being written, kept from line to line: drawing a path or a
-// polygon allocates nothing once it has grown.
-std::string& line_buffer() {
-    static std::string line;
-    return line;
-}
-
-// One formatted line on the PostScript unit, through the line buffer.
+// One formatted line on the PostScript unit through a buffer kept from line
+// to line (not the path buffer, which a move still holds while its colour
+// is set), so that colour and fill lines allocate nothing.
 template <class... Args>
 void put_ps(std::string_view layout, const Args&... args) {
+    static std::string line;
     const console::FArg a[] = {console::FArg(args)...};
-    std::string& line = line_buffer();
     line.clear();
     console::cached_format(layout).append(line, a);
-    psline(line);
-}
-
-// Appends the text of number_text to a line.
-void append_number(std::string& line, float value) {
-    console::Text<10> text;
-    int32_t count = 0;
-    console::real2charf1(text.ref(), count, 2, 10, value);
-    line.append(text.view().substr(0, static_cast<std::size_t>(count)));
-}
-
-// The text "x y" of a point, in a buffer kept from point to point.
-const std::string& point_text(float x, float y) {
-    static std::string point;
-    point.clear();
-    append_number(point, x);
-    point += ' ';
-    append_number(point, y);
-    return point;
-}
-
-// A point and an operator: "x y op".
-void point_line(const std::string& point, std::string_view op) {
-    std::string& line = line_buffer();
-    line.clear();
-    line += point;
-    line += ' ';
-    line += op;
     psline(line);
 }
 
@@ -122,9 +90,67 @@ void colour_line(int32_t index, std::string_view tail) {
 
 }  // namespace
 
+namespace {
+
+// The digit count int(log10(y)) + 1 of the general conversion, for
+// 1 <= y < 1e6, without a logarithm per number: away from the powers of
+// ten the count is plain; close to one, the single-precision log10 of the
+// general conversion decides, as it may round across it.
+int32_t integer_digits(float y) {
+    constexpr float kPowers[5] = {1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f};
+    int32_t n = 1;
+    for (float p : kPowers) {
+        if (y > p * 0.9999f && y < p * 1.0001f) return static_cast<int32_t>(std::log10(y)) + 1;
+        n += y > p ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+void append_number_text(std::string& line, float value) {
+    // Below 1e5 the text always fits in ten characters and is written here
+    // directly, in the width that the general conversion (real2charf1)
+    // gives it: that width comes from the same single-precision steps, the
+    // digits from the exact value (a float times 100 is exact in double,
+    // and rounding it to the nearest integer, ties to even, is the correctly
+    // rounded two-decimal conversion). Zero is written without a sign.
+    static const float margin = std::pow(10.0f, -2.0f) + 1e-7f;
+    const float x = value;
+    if (x > -1.0e5f && x < 1.0e5f) {
+        int32_t width = 0;
+        if (x + margin <= -1.0f) width = integer_digits(std::fabs(x) + margin) + 4;
+        else if (x < 0.0f) width = 5;
+        else if (x - margin < 1.0f) width = 4;
+        else width = integer_digits(x + margin) + 3;
+        const double hundredths = std::nearbyint(static_cast<double>(x) * 100.0);
+        const auto n = static_cast<int64_t>(std::fabs(hundredths));
+        char text[16];
+        int len = 0;
+        text[len++] = static_cast<char>('0' + n % 10);
+        text[len++] = static_cast<char>('0' + (n / 10) % 10);
+        text[len++] = '.';
+        int64_t whole = n / 100;
+        do {
+            text[len++] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole > 0);
+        if (n != 0 && hundredths < 0.0) text[len++] = '-';
+        if (len <= width) {
+            line.append(static_cast<std::size_t>(width - len), ' ');
+            while (len > 0) line += text[--len];
+            return;
+        }
+    }
+    console::Text<10> text;
+    int32_t count = 0;
+    console::real2charf1(text.ref(), count, 2, 10, value);
+    line.append(text.view().substr(0, static_cast<std::size_t>(count)));
+}
+
 std::string number_text(float value) {
     std::string text;
-    append_number(text, value);
+    append_number_text(text, value);
     return text;
 }
 
@@ -180,18 +206,37 @@ void psstrokepath() {
     g_dot.dot = false;
 }
 
+namespace {
+
+// "x y op", in one buffer that keeps its capacity: the points of a path
+// are written without allocating. point_length: the length of "x y".
+const std::string& point_line(float x, float y, std::string_view op, std::size_t& point_length) {
+    static std::string line;
+    line.clear();
+    append_number_text(line, x);
+    line += ' ';
+    append_number_text(line, y);
+    point_length = line.size();
+    line += ' ';
+    line += op;
+    return line;
+}
+
+}  // namespace
+
 void psmoveto(float& x, float& y, int32_t mode) {
     clamp_coordinate(x, 'x', kPsmoveto);
     clamp_coordinate(y, 'y', kPsmoveto);
-    const std::string& point = point_text(x, y);
+    std::size_t point_length = 0;
+    const std::string& move = point_line(x, y, ops().moveto, point_length);
     psstrokepath();
     if (mode == 1) {
         if (ps.pstype != 3) psline(ops().newpath);
-        point_line(point, ops().moveto);
+        psline(move);
         ps.pspath = true;
-        track_path_start(point);
+        track_path_start(std::string_view(move).substr(0, point_length));
     } else {
-        point_line(point, ops().moveto);
+        psline(move);
     }
 }
 
@@ -209,9 +254,10 @@ void pslineto(float* x, float* y, int32_t n) {
     for (int32_t i = first; i < n; ++i) {
         clamp_coordinate(x[i], 'x', kPslineto);
         clamp_coordinate(y[i], 'y', kPslineto);
-        const std::string& point = point_text(x[i], y[i]);
-        track_draw(point);
-        point_line(point, ops().lineto);
+        std::size_t point_length = 0;
+        const std::string& line = point_line(x[i], y[i], ops().lineto, point_length);
+        track_draw(std::string_view(line).substr(0, point_length));
+        psline(line);
     }
 }
 

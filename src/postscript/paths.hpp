@@ -16,6 +16,8 @@ namespace postscript {
 // A coordinate or width as text with two decimals in exactly the width it
 // needs (at most 10 characters).
 std::string number_text(float value);
+// The same text appended to a line.
+void append_number_text(std::string& line, float value);
 
 // The routines that clamp coordinates, as their warning boxes name them.
 inline constexpr console::RoutineId kPsmoveto{"psmoveto   ", " 7.0", "18-07-2001"};

@@ -15,13 +15,17 @@
 
 namespace postscript {
 
+void append_ps_string(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (c == '(' || c == ')' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+}
+
 std::string ps_string(std::string_view text) {
     std::string s;
     s.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '(' || c == ')' || c == '\\') s.push_back('\\');
-        s.push_back(c);
-    }
+    append_ps_string(s, text);
     return s;
 }
 
@@ -39,15 +43,22 @@ std::string_view written_part(std::string_view text, int32_t just) {
     return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-// The text size truncated to whole points, as text without blanks.
-std::string size_text() {
+// The text size truncated to whole points, as text without blanks,
+// appended to a line.
+void append_size_text(std::string& line) {
     float size = ps.pssize;
     // Keeps the conversion to an integer defined for any stored size.
     if (!(size > -1.0e9f && size < 1.0e9f)) size = 0.0f;
     console::Text<10> text;
     int32_t count = 0;
     console::intg2char(text.ref(), count, 10, static_cast<int32_t>(size));
-    return std::string(text.view().substr(0, static_cast<std::size_t>(count)));
+    line.append(text.view().substr(0, static_cast<std::size_t>(count)));
+}
+
+std::string size_text() {
+    std::string text;
+    append_size_text(text);
+    return text;
 }
 
 void text_types_1_2(float x, float y, std::string_view text, int32_t a) {
@@ -68,17 +79,27 @@ void text_types_1_2(float x, float y, std::string_view text, int32_t a) {
     // The user space turns about its origin while the current point stays,
     // so the text runs from the moved point in the direction of the angle.
     if (angle != 0.0f) console::put(ps.psunit, "F7.2,1X,A", angle, "rotate");
-    psline(size_text() + " " + std::string(font_name(ps.psfont)) + " " +
-           (compressed ? "sym" : "findfont exch scalefont setfont"));
+    // The lines are built in one buffer that keeps its capacity.
+    static std::string line;
+    line.clear();
+    append_size_text(line);
+    line += ' ';
+    line += font_name(ps.psfont);
+    line += compressed ? " sym" : " findfont exch scalefont setfont";
+    psline(line);
     psrgbcolor(3);
     const int32_t h = a % 4;
-    const std::string string_text = "(" + ps_string(text) + ")";
+    line.clear();
+    line += '(';
+    append_ps_string(line, text);
+    line += ')';
     if (h <= 1) {
-        psline(string_text + " show");
+        line += " show";
+        psline(line);
     } else {
         // Back along the text by half (centre) or all (right) of its width.
         const int32_t m = h - 4;
-        psline(string_text);
+        psline(line);
         if (compressed) console::put(ps.psunit, "A,1X,I2,1X,A", "sl", m, "div 0 G");
         else console::put(ps.psunit, "A,1X,I2,1X,A", "dup stringwidth pop", m, "div 0 rmoveto");
         psline("show");

@@ -12,6 +12,7 @@
 #include "console/prompts.hpp"
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
+#include "mapping/projection.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/scaling.hpp"
@@ -234,7 +235,7 @@ void run(const Events& ev, float threshold_rad) {
         message("PROJECTING EPICENTERS", "LONG, LAT --> X, Y");
         geometry::deg2rad(ev.xd, ev.rlong, n);
         geometry::deg2rad(ev.yd, ev.rlat, n);
-        layers::projlln(ev.xd, ev.yd, ev.xd, ev.yd, n);
+        mapping::projlln(ev.xd, ev.yd, ev.xd, ev.yd, n);
     }
     if (kept.epicentres) {
         message("PLOTTING EPICENTERS");
@@ -260,7 +261,7 @@ void initialise(const Events& ev, int32_t inter) {
     Grid g;
     g.call(inter);
     int32_t iproj = 0;
-    layers::sprojll2(iproj, inter);
+    mapping::sprojll2(iproj, inter);
     bool projected = true;
     layers::mappoint(projected, inter);
     float sizmaxa = 0, sizmina = 0;
@@ -284,7 +285,7 @@ bool command(const Events& ev, int32_t c, float& threshold_rad) {
     case 15: console::inlogicdef(kept.scale_to_fit, "scale plot to grid", kept.scale_to_fit, ierr); break;
     case 300: {
         int32_t iproj = 1;
-        layers::sprojll2(iproj, 2);
+        mapping::sprojll2(iproj, 2);
         break;
     }
     case 315: {

@@ -1,12 +1,15 @@
 // The map layers that the map command calls but that are not part of this
-// build yet: the projection menu and forward projection, the grid, the map
-// points and the line files. Each stand-in is the call to make once the map
-// subsystem provides it (same name, same arguments, namespace mapping); until
-// then the projection is the plain longitude-latitude plane in radians, the
-// grid box is the default box, and the set-ups and layers do nothing.
+// build yet: the grid, the map points and the line files. Each stand-in is
+// the call to make once the map subsystem provides it (same name, same
+// arguments, namespace mapping); until then the grid box is the default box
+// and its extent is taken in the longitude-latitude plane (radians), and the
+// set-ups and layers do nothing.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "mapping/projection.hpp"
 
 namespace seismo::pending {
 
@@ -20,16 +23,6 @@ inline GridBox& grid_box() {
     return g;
 }
 
-// mapping::projlln: x, y from lon, lat (radians); output may be input.
-inline void projlln(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-        const float xi = lon[i], yi = lat[i];
-        x[i] = xi;
-        y[i] = yi;
-    }
-}
-// mapping::sprojll2: the projection menu and its defaults.
-inline void sprojll2(int32_t& iproj, int32_t) { iproj = 1; }
 // mapping::sllgrid3: the grid set-up (degrees); modes 1 and 3 store and
 // return the box silently.
 inline void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& dlat, float& dlon,
@@ -44,11 +37,25 @@ inline void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax,
         g = GridBox{latmin, latmax, lonmin, lonmax, dlat, dlon, ticksize, npts, nptick, itype, ndec};
     }
 }
-// mapping::extrllgrid: projected extremes of the grid box.
+// mapping::extrllgrid: projected extremes of the grid box, here over a
+// lattice of its points.
 inline void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
     constexpr float d2r = 0.017453292f;
+    constexpr int32_t k = 21;
     const GridBox& g = grid_box();
-    xmin = g.lonmin * d2r, xmax = g.lonmax * d2r, ymin = g.latmin * d2r, ymax = g.latmax * d2r;
+    xmin = ymin = 1.0e30f;
+    xmax = ymax = -1.0e30f;
+    for (int32_t i = 0; i < k; ++i) {
+        for (int32_t j = 0; j < k; ++j) {
+            const float lon = (g.lonmin + (g.lonmax - g.lonmin) * static_cast<float>(i) / (k - 1)) * d2r;
+            const float lat = (g.latmin + (g.latmax - g.latmin) * static_cast<float>(j) / (k - 1)) * d2r;
+            float x = 0.0f, y = 0.0f;
+            mapping::projlln(&x, &y, &lon, &lat, 1);
+            if (!(std::fabs(x) < 1.0e19f && std::fabs(y) < 1.0e19f)) continue;
+            xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x);
+            ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
+        }
+    }
 }
 // mapping::drawllgrid: the grid in the current subplot.
 inline void drawllgrid() {}

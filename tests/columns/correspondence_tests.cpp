@@ -94,6 +94,8 @@ TEST_F(ColumnsTest, CorrespondenceMenuChangesCountsAndRows) {
     // Level 4: three variables (2 and 3 take their defaults), then row 1
     // gets a name, array column 2 and file column 9.
     ASSERT_TRUE(with_answers("200\n3\n1\nx\n2\n9\n\n", [&] { c.run(4, 2); }));
+    // The file is not open: the title is shown in its whole field of 50.
+    EXPECT_TRUE(has_line(" setting title = Untitled" + std::string(42, ' ')));
     EXPECT_EQ(c.nvar, 3);
     EXPECT_EQ(tr(c.namvara[0]), "x");
     EXPECT_EQ(c.jcola[0], 2);

@@ -83,6 +83,8 @@ void detext2(float x, float y, std::string_view text) {
     c.x = {x};
     c.y = {y};
     c.text = std::string(text);
+    c.align = plt2.itextalign;
+    c.r = plt2.textsize;
     driver_log.push_back(c);
 }
 

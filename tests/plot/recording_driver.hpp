@@ -14,6 +14,7 @@ struct DriverCall {
     int32_t i = 0;            // n, ipen, inter or font number
     float r = 0.0f;           // line width or text height
     std::string text;         // text, or the name handed to intplinit
+    int32_t align = 0;        // text alignment code in force (detext2)
 };
 
 extern std::vector<DriverCall> driver_log;

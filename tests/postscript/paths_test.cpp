@@ -1,7 +1,11 @@
 // Paths, polylines, polygons, colours and the line width.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "console/convert.hpp"
+#include "console/text.hpp"
 #include "plot/device.hpp"
 #include "plot/state.hpp"
 #include "postscript/params.hpp"
@@ -24,6 +28,39 @@ TEST(PsNumberText, TwoDecimalsInTheWidthNeeded) {
         {-1234567.0f, "-1234567.0"}, {-12345678.0f, "-12345678."}, {99000000.0f, " 99000000."},
     };
     for (const auto& [v, text] : cases) EXPECT_EQ(postscript::number_text(v), text) << v;
+}
+
+// Below a million the coordinate text is written by a direct conversion;
+// it must agree with the formatting layer's two-decimal conversion
+// everywhere, ties and values that round to zero included.
+TEST(PsNumberText, DirectConversionAgreesWithTheFormattingLayer) {
+    auto reference = [](float v) {
+        console::Text<10> text;
+        int32_t count = 0;
+        console::real2charf1(text.ref(), count, 2, 10, v);
+        return std::string(text.view().substr(0, static_cast<std::size_t>(count)));
+    };
+    std::vector<float> values = {0.125f, 0.375f, 2.675f, 1.005f, -0.004f, -0.005f, -0.0f, 0.005f, 0.015f,
+                                 999999.94f, -999999.94f, 999999.99f, 524287.5f, 1e-30f, -1e-30f, 0.995f};
+    // Around the powers of ten, where the width gains a digit.
+    for (float p = 1.0f; p <= 1.0e5f; p *= 10.0f) {
+        for (float base : {p - 0.01f, p - 0.005f, p}) {
+            float v = base;
+            for (int k = 0; k < 40; ++k) v = std::nextafter(v, 0.0f);
+            for (int k = 0; k < 80; ++k, v = std::nextafter(v, 2.0f * p)) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+    }
+    uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float unit = static_cast<float>(seed >> 8) / 16777216.0f;  // [0, 1)
+        const float scale = std::pow(10.0f, static_cast<float>(i % 8) - 2.0f);
+        values.push_back((i % 2 ? -1.0f : 1.0f) * unit * scale);
+    }
+    for (float v : values) ASSERT_EQ(postscript::number_text(v), reference(v)) << v;
 }
 
 TEST_F(PsPaths, PolylineNewsBlackAndWhite) {

@@ -3,7 +3,7 @@
 # file, in an empty working folder, and compares the transcript with the
 # expected one. Lines with the date, time, user, host, system or processor
 # are masked first. Extra files named in <case>.files are compared too, and
-# the files named in <case>.render must render in Ghostscript. A
+# those named in <case>.render are rendered. A
 # <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
 # it) for the files the program writes; the transcript is passed on through
 # a pipe so that the limit does not cut it.
@@ -59,15 +59,17 @@ if [ -f "$dir/$name.files" ]; then
     fi
   done < "$dir/$name.files"
 fi
-# Files that change from run to run (a plot with its run stamp) are not
-# compared, but must render.
+# Files that carry the date or the user (plot run stamps) are not compared
+# but must render: <case>.render lists them, each with its page count.
 if [ -f "$dir/$name.render" ]; then
-  while read -r f; do
+  while read -r f pages; do
     [ -z "$f" ] && continue
     if [ ! -f "$f" ]; then echo "file $f was not written"; exit 1; fi
     if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" > gs.txt 2>&1 || grep -q Error gs.txt; then
       echo "Ghostscript could not render $f:"; head -20 gs.txt; exit 1
     fi
+    got=$(grep -c '^%%BoundingBox' gs.txt || true)
+    if [ -n "$pages" ] && [ "$got" != "$pages" ]; then echo "$f: $got pages rendered, $pages expected"; exit 1; fi
   done < "$dir/$name.render"
 fi
 echo "session $name: ok"

@@ -1,0 +1,71 @@
+// The 25 projections against PROJ: tests/data/mapping/proj_reference.txt,
+// made by make_proj_reference.py beside it with PROJ's `proj` tool at the
+// scales of this program. Single precision allows about 1e-6 of the
+// coordinates; the Mollweide table rounds the auxiliary angle to 0.1 degree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mapping/projection.hpp"
+#include "projection_fixture.hpp"
+
+namespace {
+
+using projtest::ProjectionTest;
+
+struct Reference {
+    int32_t iproj;
+    float lon0, lat1, lat2, angle, clon, clat, lon, lat;
+    double x, y;
+};
+
+std::vector<Reference> load_reference() {
+    std::ifstream in(std::string(KOV_TEST_DATA) + "/mapping/proj_reference.txt");
+    std::vector<Reference> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        Reference r{};
+        s >> r.iproj >> r.lon0 >> r.lat1 >> r.lat2 >> r.angle >> r.clon >> r.clat >> r.lon >> r.lat >> r.x >> r.y;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST_F(ProjectionTest, AgreesWithProjOnEveryProjectionButTheModifiedPolyconic) {
+    const std::vector<Reference> rows = load_reference();
+    ASSERT_GT(rows.size(), 150u);
+    bool seen[26] = {};
+    for (const Reference& r : rows) {
+        use(r.iproj, r.lon0, r.lat1, r.lat2, r.angle, r.clon, r.clat);
+        float x = 0.0f, y = 0.0f;
+        project_deg(r.lon, r.lat, x, y);
+        double tol_abs = 2.0e-6;
+        double tol_rel = 2.0e-6;
+        if (r.iproj == 24) {
+            tol_abs = 1.5e-3;  // the table of the auxiliary angle
+            tol_rel = 0.0;
+        } else if (r.iproj == 25 && std::fabs(r.lon - r.lon0) < 5.0f) {
+            // The circle construction of Van der Grinten subtracts radii of
+            // some hundreds near the central meridian: single precision
+            // keeps about 1e-4 there (the same steps in double agree with
+            // PROJ to 1e-9).
+            tol_abs = 1.0e-4;
+        }
+        EXPECT_NEAR(x, r.x, tol_abs + tol_rel * std::fabs(r.x))
+            << "projection " << r.iproj << " at (" << r.lon << ", " << r.lat << ")";
+        EXPECT_NEAR(y, r.y, tol_abs + tol_rel * std::fabs(r.y))
+            << "projection " << r.iproj << " at (" << r.lon << ", " << r.lat << ")";
+        seen[r.iproj] = true;
+    }
+    for (int32_t k = 1; k <= 25; ++k)
+        if (k != 14) {
+            EXPECT_TRUE(seen[k]) << "no reference for projection " << k;
+        }
+}
+
+}  // namespace
