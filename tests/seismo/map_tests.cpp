@@ -322,6 +322,15 @@ TEST_F(MapCommand, DamagedPlanesAreSkippedWithOneBoxForTheRun) {
     EXPECT_FALSE(printed("Out of range value"));
 }
 
+TEST_F(MapCommand, EventsTheProjectionCannotPlaceGetNoSymbolButTheirRow) {
+    lat[0] = 90.0f;  // the pole of the default Mercator map lies at infinity
+    seismo::shpar.iepisym = 0;
+    map("341\nn\n1000\n99\n", kMax, true);
+    EXPECT_GE(std::fabs(yd[0]), 1.0e19f);
+    EXPECT_EQ(polygons().size(), 4u * (kMax - 1));
+    EXPECT_EQ(rows(), kMax);
+}
+
 TEST_F(MapCommand, FailedSiShWriteIsReported) {
     // The slot's unit is not open: every write fails.
     console::close_unit(console::fio.iouf(2));
