@@ -100,7 +100,11 @@ void strip_cr(std::string_view& v) {
     if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
 }
 
+void (*keyboard_read_hook)() = nullptr;
+
 }  // namespace
+
+void set_keyboard_read_hook(void (*hook)()) { keyboard_read_hook = hook; }
 
 bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool for_input, std::string& why) {
     Unit* u = unit_of(unit);
@@ -263,6 +267,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
         // show first (not before every line of a data file: that is the
         // reader's hot path).
         flush_unit(6);
+        if (keyboard_read_hook) keyboard_read_hook();
         if (u->at_end) return ReadStatus::eof;
         const ssize_t n = ::getline(&u->gl_ptr, &u->gl_cap, u->fp);
         if (n < 0) {

@@ -50,6 +50,10 @@ int64_t unit_bytes_on_file(int32_t unit);
 // Flushes every open unit (before a stop at once).
 void flush_all_units();
 
+// A routine run before every read of the keyboard, where the program may
+// wait (the screen driver shows its pending drawing there); null for none.
+void set_keyboard_read_hook(void (*hook)());
+
 // Reads one line without its line feed; a trailing carriage return is dropped.
 ReadStatus read_line(int32_t unit, std::string& line);
 // As read_line; the view stays valid until the next read of the unit.

@@ -10,6 +10,7 @@
 #include "console/prompts.hpp"
 #include "console/units.hpp"
 #include "plot/device.hpp"
+#include "plot/driver_settings.hpp"
 #include "plot/state.hpp"
 #include "postscript/document.hpp"
 #include "postscript/params.hpp"
@@ -118,22 +119,8 @@ bool read_settings(Settings& s) {
 }
 
 bool write_settings(const Settings& s) {
-    std::string why;
-    bool ok = console::open_unit(kPlotUnit, std::string(kSettingsFile), console::OpenStatus::unknown, false, why);
-    if (ok) {
-        put(kPlotUnit, kLayout, s.overlay, s.copies, s.orient, s.type);
-        console::write_line(kPlotUnit, "    ");
-        ok = !console::unit_failed(kPlotUnit);
-        ok = console::close_unit(kPlotUnit) && ok;
-    }
-    if (!ok) {
-        console::errorhead(kIntplinit);
-        say("COULD NOT WRITE THE SETTINGS FILE " + std::string(kSettingsFile));
-        if (!why.empty()) say(why);
-        say("===> THE SETTINGS ARE USED FOR THIS PLOT ONLY");
-        console::errortail00();
-    }
-    return ok;
+    return plot::write_settings_file(kPlotUnit, kSettingsFile,
+                                     console::format_line(kLayout, s.overlay, s.copies, s.orient, s.type), kIntplinit);
 }
 
 bool settings_dialogue(Settings& s) {

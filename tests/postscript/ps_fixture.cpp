@@ -1,4 +1,3 @@
-#include "console/console_fixture.hpp"
 #include "ps_fixture.hpp"
 
 #include <cstdio>
@@ -18,53 +17,9 @@
 namespace ps_test {
 
 void PsTest::SetUp() {
-    start_test_console(out);
-    geometry::trigoset();
-    plot::plt1 = plot::plt1blk{};
-    plot::plt2 = plot::plt2blk{};
-    plot::pltbuff = plot::pltbuff1{};
+    DriverTest::SetUp();
     postscript::ps = postscript::psparams{};
-    out.clear();
     plot.clear();
-
-    old_dir = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps runs of the same test in other build folders apart.
-    std::string leaf = "kov_ps_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" +
-                       info->name();
-    for (char& c : leaf)
-        if (c == '/') c = '_';
-    dir = std::filesystem::temp_directory_path() / leaf;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-}
-
-void PsTest::TearDown() {
-    console::reset_units();
-    console::reset_input_state();
-    std::filesystem::current_path(old_dir);
-    if (!HasFailure()) std::filesystem::remove_all(dir);
-}
-
-void PsTest::answers(std::string text) { console::attach_input_text(5, std::move(text)); }
-
-int PsTest::count_printed(const std::string& text) const {
-    int n = 0;
-    for (std::size_t p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
-    return n;
-}
-
-void PsTest::settings_file(const std::string& content) const {
-    std::ofstream f(dir / "kadro7_ini.txt", std::ios::binary);
-    f << content;
-}
-
-std::string PsTest::settings_content() const {
-    std::ifstream f(dir / "kadro7_ini.txt", std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 void PsTest::open_plot(const std::string& file, const std::string& dialogue_answers) {

@@ -1,31 +1,24 @@
-// Common set-up of the PostScript driver tests: each test runs in a fresh
-// working folder (the settings file lives in the working folder), with the
-// console captured and the plot and driver records emptied.
+// Common set-up of the PostScript driver tests: those of every driver test
+// (support/driver_fixture.hpp), and the driver's record emptied.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "console/text.hpp"
+#include "support/driver_fixture.hpp"
 
 namespace ps_test {
 
-class PsTest : public ::testing::Test {
+class PsTest : public kov_test::DriverTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    // Answers for the prompts that follow (the keyboard).
-    void answers(std::string text);
-    bool printed(const std::string& text) const { return out.find(text) != std::string::npos; }
-    int count_printed(const std::string& text) const;
 
     // Writes the settings file with the given content.
-    void settings_file(const std::string& content) const;
-    std::string settings_content() const;
+    void settings_file(const std::string& content) const { write_file("kadro7_ini.txt", content); }
+    std::string settings_content() const { return file_content("kadro7_ini.txt"); }
 
     // Opens the plot file `name` in the folder without asking (inter 3) and
     // with the given answers to the settings dialogue.
@@ -40,10 +33,7 @@ protected:
     // The lines of a file in the working folder.
     std::vector<std::string> file_lines(const std::string& name) const;
 
-    std::string out;
     std::string plot;
-    std::filesystem::path dir;
-    std::filesystem::path old_dir;
     console::Text<50> name;
 };
 

@@ -14,6 +14,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
 cd "$work"
+# The screen program draws off screen, as on a machine without a display,
+# so that its transcript does not depend on the screen the tests run on.
+unset DISPLAY
 start=$(date +%s%N)
 set +e
 if [ -f "$dir/$name.limit" ]; then

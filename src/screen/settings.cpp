@@ -1,0 +1,90 @@
+#include "screen/settings.hpp"
+
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/format.hpp"
+#include "console/iocom.hpp"
+#include "console/prompts.hpp"
+#include "console/units.hpp"
+#include "plot/driver_settings.hpp"
+#include "screen/view.hpp"
+
+namespace screen {
+
+namespace {
+
+using console::io;
+using console::put;
+using console::say;
+
+constexpr console::RoutineId kIntplinit{"intplinit  ", " 6.2", "2019-01-28"};
+constexpr std::string_view kLayout = "1X,I1,1X,I1";
+
+void settings_box(const Settings& s) {
+    console::submenuhead(kIntplinit);
+    say("             Default Settings:");
+    separator();
+    put(io.stdout_unit, "1X,A,1X,A", "Page setup =", console::Text<35>(page_setup(s.ipagesetup).name));
+    say(s.aliasing == 1 ? "Aliasing on" : "Aliasing off");
+    separator();
+}
+
+}  // namespace
+
+void separator() { say("-------------------------------------------"); }
+
+bool read_settings(Settings& s) {
+    std::string why;
+    if (!console::open_unit(kSettingsUnit, std::string(kSettingsFile), console::OpenStatus::old_file, true, why))
+        return false;
+    std::string line;
+    const console::ReadStatus status = console::read_line(kSettingsUnit, line);
+    console::close_unit(kSettingsUnit);
+    if (status != console::ReadStatus::ok) return false;
+    // A line that ends before column 4, or a blank digit, is not a settings
+    // line (a blank field would otherwise read as 0).
+    if (line.size() < 4 || line[1] == ' ' || line[3] == ' ') return false;
+    int32_t setup = 0;
+    int32_t aliasing = 0;
+    if (!console::read_fixed_line(line, console::cached_format(kLayout), setup, aliasing)) return false;
+    s.ipagesetup = setup;
+    s.aliasing = aliasing;
+    return true;
+}
+
+bool write_settings(const Settings& s) {
+    return plot::write_settings_file(kSettingsUnit, kSettingsFile,
+                                     console::format_line(kLayout, s.ipagesetup, s.aliasing), kIntplinit);
+}
+
+bool settings_dialogue(Settings& s) {
+    int32_t ierr = 0;
+    settings_box(s);
+    bool use = true;
+    console::inlogicdef(use, "Use default settings", true, ierr);
+    if (use) return true;
+
+    separator();
+    say("       Updating Default Settings:");
+    say("         N.B. 100% scale is for");
+    say("          90 dpi or 0.28 pitch");
+    separator();
+    say("Page set up .................Command");
+    for (int32_t k = 0; k <= 4; ++k) say(page_setup(k).menu_line);
+    separator();
+    const int32_t min_setup = 0;
+    const int32_t max_setup = 4;
+    console::inintegvindef(s.ipagesetup, "page setup command", s.ipagesetup, min_setup, max_setup, ierr);
+    separator();
+    say("Aliasing set up .............Command");
+    say("Off ..............................0");
+    say("On ...............................1");
+    separator();
+    const int32_t min_aliasing = 0;
+    const int32_t max_aliasing = 1;
+    console::inintegvindef(s.aliasing, "aliasing set up", s.aliasing, min_aliasing, max_aliasing, ierr);
+    return false;
+}
+
+}  // namespace screen

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The plot window on a real X display: a private Xvfb of 1440 by 900.
+#  1. The test picture in a window of page set-up 1 ("QZ Fit A4P"): its
+#     place and size (xwininfo), its fixed size and the close message of
+#     the window manager (xprop), a screenshot (xwd) equal to what the
+#     program drew, and the same again after another window covered it
+#     while the program waits at the closing Return.
+#  2. The screen program reads real events and draws their focal
+#     mechanisms in a window of set-up 0 chosen in the dialogue, with a name
+#     typed for it; a screenshot shows the first page.
+#  3. The X server ends under the open plot: the program says so, closes
+#     the plot, opens the next one off screen and ends normally.
+# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of fps21.ndk>
+set -euo pipefail
+picture="$1"; compare="$2"; program="$3"; data="$4"
+for tool in xwininfo xprop xwd xlogo; do
+  command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
+done
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb.sh"
+work="$(mktemp -d)"
+XVFB_EXTRA_CLEANUP='exec 7>&- 2> /dev/null || true; [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2> /dev/null; rm -rf "$work"'
+start_xvfb
+cd "$work"
+
+# Waits until a window of that name is shown; prints its xwininfo.
+window_info() {
+  local i
+  for i in $(seq 1 100); do
+    if xwininfo -name "$1" > info.txt 2> /dev/null && grep -q "IsViewable" info.txt; then cat info.txt; return 0; fi
+    sleep 0.05
+  done
+  echo "no window named '$1'"; return 1
+}
+# Waits until the program waits at its closing Return.
+until_prompt() {
+  local i
+  for i in $(seq 1 100); do
+    grep -q "Enter CR = Return to dispose of the plot" "$1" && return 0
+    sleep 0.05
+  done
+  echo "the program did not reach its closing Return"; tail -20 "$1"; return 1
+}
+field() { grep "$1" info.txt | sed 's/.*: *//'; }
+expect() {
+  if [ "$2" != "$3" ]; then echo "$1: expected $3, got $2"; exit 1; fi
+}
+
+# --- 1. The picture, its screenshot, and the repaint after a cover.
+printf ' 1 1\n    \n' > tolvu1_ini_u.txt
+mkfifo answers
+"$picture" --ppm content.ppm < answers > picture.txt 2>&1 &
+PROG_PID=$!
+exec 7> answers
+printf '\n\n' >&7                      # use the settings; default window name
+window_info "QZ Fit A4P" > /dev/null
+expect "left" "$(field 'Absolute upper-left X')" 822
+expect "top" "$(field 'Absolute upper-left Y')" 44
+expect "width" "$(field 'Width')" 574
+expect "height" "$(field 'Height')" 812
+id="$(grep 'Window id' info.txt | awk '{print $4}')"
+# Fixed size, and a close from the window manager comes as a message.
+xprop -id "$id" WM_NORMAL_HINTS WM_PROTOCOLS > props.txt
+for want in "program specified minimum size: 574 by 812" "program specified maximum size: 574 by 812" \
+            "WM_DELETE_WINDOW"; do
+  grep -q "$want" props.txt || { echo "window property missing: $want"; cat props.txt; exit 1; }
+done
+until_prompt picture.txt
+xwd -silent -id "$id" -out shot1.xwd
+"$compare" same shot1.xwd content.ppm
+
+xlogo -geometry 700x880+700+10 &
+cover=$!
+window_info "xlogo" > /dev/null
+xwd -silent -id "$id" -out covered.xwd
+kill "$cover"; wait "$cover" 2> /dev/null || true
+"$compare" differ covered.xwd content.ppm > /dev/null || { echo "the cover did not show"; exit 1; }
+# The X server repaints the uncovered part by itself, while the program
+# waits at its closing Return.
+for i in $(seq 1 40); do
+  xwd -silent -id "$id" -out shot2.xwd
+  "$compare" same shot2.xwd content.ppm > compare.txt && break
+  sleep 0.05
+done
+cat compare.txt
+"$compare" same shot2.xwd content.ppm > /dev/null
+
+printf '\n' >&7                        # the closing Return
+exec 7>&-
+wait "$PROG_PID" || { echo "the picture program failed"; tail -20 picture.txt; exit 1; }
+PROG_PID=""
+grep -q "The plot window is closed" picture.txt
+if grep -q "No X display" picture.txt; then echo "the program did not reach the display"; exit 1; fi
+
+# --- 2. The program: real events read, their focal mechanisms drawn.
+rm -f tolvu1_ini_u.txt answers
+cp "$data/fps21.ndk" .
+mkfifo answers
+"$program" < answers > session.txt 2>&1 &
+PROG_PID=$!
+exec 7> answers
+# Waits until the program has printed the line n times.
+until_count() {
+  local i
+  for i in $(seq 1 100); do
+    [ "$(grep -c "$1" session.txt)" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  echo "the program did not print '$1' $2 times"; tail -20 session.txt; return 1
+}
+printf '\n1000\n1001\nfps21.ndk\n3000\n1000\nn\n0\n1\nFocal mechanisms\n' >&7
+window_info "Focal mechanisms" > /dev/null
+expect "left" "$(field 'Absolute upper-left X')" 0
+expect "top" "$(field 'Absolute upper-left Y')" 44
+expect "width" "$(field 'Width')" 1396
+expect "height" "$(field 'Height')" 812
+id="$(grep 'Window id' info.txt | awk '{print $4}')"
+# The first page of twenty stereonets, shown while the program asks
+# whether to clear the window for the next.
+until_count "IT IS SUGGESTED TO CLEAR THE PLOT" 1
+until_count "Enter your choice" 5
+xwd -silent -id "$id" -out focal.xwd
+"$compare" drawn focal.xwd
+printf '0\n' >&7
+until_count "Enter your choice" 6   # the second page drawn, the focal menu again
+
+# --- 3. The X server ends under the open plot: the program says so, closes
+# the plot, opens the next one off screen and ends normally.
+kill_xvfb
+printf '99\n20\n\n10\n\n\n20\n\n9999\n' >&7
+exec 7>&-
+wait "$PROG_PID" || { echo "the program failed"; tail -20 session.txt; exit 1; }
+PROG_PID=""
+grep -q "Currently stored :     21" session.txt
+expect "plots closed" "$(grep -c "The plot window is closed" session.txt)" 2
+expect "lost connection" "$(grep -c "The connection to the X display was lost:" session.txt)" 1
+echo "window tests: ok"
