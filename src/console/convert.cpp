@@ -76,11 +76,38 @@ void careaempn(TextRef text, int32_t m, int32_t n, float value) {
     text.assign(s);
 }
 
+namespace {
+
+// 10**-d + 1e-7, computed once per number of decimals (a plotter writes
+// every coordinate with the same decimals).
+float decimal_margin(int32_t d) {
+    static int32_t last_d = INT32_MIN;
+    static float last_margin = 0.0f;
+    if (d != last_d) {
+        last_margin = std::pow(10.0f, static_cast<float>(-d)) + 1e-7f;
+        last_d = d;
+    }
+    return last_margin;
+}
+
+// int(log10(v)) + 1 for v >= 1: the digits before the point. Away from the
+// powers of ten the count is read from a table; close to one (where the
+// rounding of the logarithm decides) the logarithm itself is taken.
+int32_t integer_digits(float v) {
+    static constexpr float lower[] = {1.001f, 10.01f, 100.1f, 1001.0f, 10010.0f, 100100.0f, 1001000.0f};
+    static constexpr float upper[] = {9.99f, 99.9f, 999.0f, 9990.0f, 99900.0f, 999000.0f, 9990000.0f};
+    for (int32_t k = 0; k < 7; ++k)
+        if (v >= lower[k] && v <= upper[k]) return k + 1;
+    return static_cast<int32_t>(std::log10(v)) + 1;
+}
+
+}  // namespace
+
 void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum, float value) {
     const float x = value;
     const int32_t d = decimals;
     // The margin makes room for a value that rounds up to the next power of ten.
-    const float e = std::pow(10.0f, static_cast<float>(-d)) + 1e-7f;
+    const float e = decimal_margin(d);
     int32_t n = 0, width = 0;
     if (!std::isfinite(x)) {
         n = 4;
@@ -93,7 +120,7 @@ void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum
         put(u, "1X,A", "Watch for NaN or +/-Inf in output ?");
         errortail00();
     } else if (x + e <= -1.0f) {
-        n = static_cast<int32_t>(std::log10(std::fabs(x) + e)) + 1;
+        n = integer_digits(std::fabs(x) + e);
         width = n + d + 2;
     } else if (x < 0.0f) {
         n = 1;
@@ -102,7 +129,7 @@ void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum
         n = 1;
         width = d + 2;
     } else {
-        n = static_cast<int32_t>(std::log10(x + e)) + 1;
+        n = integer_digits(x + e);
         width = n + d + 1;
     }
     int32_t dec = d;

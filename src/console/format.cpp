@@ -672,6 +672,8 @@ namespace {
 
 // Exact powers of ten representable in float.
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool is_field_blank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
@@ -758,6 +760,24 @@ bool parse_real(const char* p, const char* end, int implied, float& value) {
         }
         if (static_cast<double>(mant) * static_cast<double>(kPow10f[e10]) <= 16777216.0) {
             f *= kPow10f[e10];
+            value = neg ? -f : f;
+            return true;
+        }
+    }
+    // Exact in double: a mantissa below 2**53 and a power of ten up to
+    // 10**22, one correctly rounded double operation. Its rounding to float
+    // is the correct one unless the double lies exactly half-way between two
+    // floats (the exact value may then lie on either side): that case, and
+    // every other, takes the exact conversion below.
+    if (nd <= 15 && e10 >= -22 && e10 <= 22) {
+        const double m = static_cast<double>(mant);
+        const double d = e10 < 0 ? m / kPow10d[-e10] : m * kPow10d[e10];
+        // In the range of normal floats a double lies half-way when the 29
+        // bits of its mantissa below float precision are 1 followed by zeros.
+        const bool normal = d >= 0x1p-126 && d < 0x1p127;
+        const bool halfway = (std::bit_cast<uint64_t>(d) & ((1ULL << 29) - 1)) == (1ULL << 28);
+        if (normal && !halfway) {
+            const float f = static_cast<float>(d);
             value = neg ? -f : f;
             return true;
         }

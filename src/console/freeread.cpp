@@ -37,10 +37,12 @@ private:
     ReadBuffers own_;
 };
 
-// Walks the characters of the current line and fetches further lines.
+// Walks the characters of the current line and fetches further lines. The
+// line is a view: the source keeps it valid until it is asked for the next.
+template <class Source>
 class Scanner {
 public:
-    Scanner(const LineSource& src, std::string& line) : src_(src), line_(line) {}
+    explicit Scanner(Source& src) : src_(src) {}
 
     // Positions on the next non-blank character, fetching lines while the
     // current one is exhausted. Returns ok, or eof/error from the source.
@@ -80,8 +82,8 @@ public:
     bool sep_done_ = false;  // a comma was consumed since the last value
 
 private:
-    const LineSource& src_;
-    std::string& line_;
+    Source& src_;
+    std::string_view line_;
     bool have_line_ = false;
     std::size_t pos_ = 0;
 };
@@ -141,11 +143,13 @@ bool convert_free_real(std::string_view token, float& value) {
     return read_real_field(token, 0, value);
 }
 
-FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
+namespace {
+
+template <class Source>
+FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items, FreeNulls nulls,
+                           std::string& quoted_text) {
     const bool refuse = nulls == FreeNulls::refuse;
-    BufferLease buffers;
-    Scanner sc(next_line, buffers.line());
-    std::string& token = buffers.token();
+    Scanner<Source> sc(next_line);
     std::size_t idx = 0;
     bool first = true;
     while (idx < items.size()) {
@@ -168,36 +172,40 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
             sc.sep_done_ = true;
             continue;
         }
-        // A value token.
-        token.clear();
+        // A value token: a quoted text is copied (its doubled quotes become
+        // one), any other token is a view of the line.
+        std::string_view token;
         bool quoted = false;
         if (c == '\'' || c == '"') {
             const char q = c;
             sc.advance();
             quoted = true;
+            quoted_text.clear();
             bool closed = false;
             while (!sc.at_line_end()) {
                 const char d = sc.peek();
                 sc.advance();
                 if (d == q) {
                     if (!sc.at_line_end() && sc.peek() == q) {
-                        token += q;
+                        quoted_text += q;
                         sc.advance();
                         continue;
                     }
                     closed = true;
                     break;
                 }
-                token += d;
+                quoted_text += d;
             }
             if (!closed) return FreeStatus::error;
+            token = quoted_text;
         } else {
+            const std::size_t start = sc.pos();
             while (!sc.at_line_end()) {
                 const char d = sc.peek();
                 if (is_blank(d) || d == ',' || d == '/') break;
-                token += d;
                 sc.advance();
             }
+            token = sc.line().substr(start, sc.pos() - start);
         }
         first = false;
         // r*v and r*
@@ -235,15 +243,29 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
     return FreeStatus::ok;
 }
 
+}  // namespace
+
+FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
+    BufferLease buffers;
+    std::string& line = buffers.line();
+    auto src = [&](std::string_view& view) {
+        const ReadStatus s = next_line(line);
+        view = line;
+        return s;
+    };
+    return read_free_lines(src, items, nulls, buffers.token());
+}
+
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
+    BufferLease buffers;
     bool given = false;
-    LineSource src = [&](std::string& line) {
+    auto src = [&](std::string_view& line) {
         if (given) return ReadStatus::eof;
         given = true;
-        line.assign(text);
+        line = text;
         return ReadStatus::ok;
     };
-    return read_free(src, items);
+    return read_free_lines(src, items, FreeNulls::keep, buffers.token());
 }
 
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls) {
@@ -253,8 +275,10 @@ FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeN
         if (s == ReadStatus::ok) return FreeStatus::ok;
         return s == ReadStatus::eof ? FreeStatus::eof : FreeStatus::error;
     }
-    LineSource src = [unit](std::string& line) { return read_line(unit, line); };
-    return read_free(src, items, nulls);
+    // The unit's own line buffer is read in place: nothing is copied.
+    BufferLease buffers;
+    auto src = [unit](std::string_view& line) { return read_line_view(unit, line); };
+    return read_free_lines(src, items, nulls, buffers.token());
 }
 
 }  // namespace console

@@ -30,6 +30,15 @@ constexpr console::RoutineId kProjlln{"projlln    ", " 4.0", "2017-11-22"};
 // (h = 0, u = -1) lon' is 0, as the vector-to-angles routine gives it.
 enum class Oblique { equal_area, stereographic, gnomonic };
 
+// The rotation into the frame of the centre is done in single precision:
+// the antipode of the centre, or a point on its horizon, given exactly in
+// degrees comes out up to about 4e-7 away from the far pole (h) or from the
+// horizon (u), where its true image is infinite, and would land at a radius
+// of some millions instead. Such a point is taken as lying on the far pole
+// or on the horizon: radius 1e20. A point farther than this from them is a
+// distinct point of the sphere with a radius below 2e6.
+constexpr float rotation_rounding = 1.0e-6f;
+
 template <Oblique kind>
 void project_oblique(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const FrameRotation rotate;
@@ -66,13 +75,12 @@ void project_oblique(float* x, float* y, const float* lon, const float* lat, int
                 k = 1.0f / (1.0f + u);
             } else {
                 const float h = std::sqrt(s * s + e * e);
-                rho = h > 0.0f ? (1.0f - u) / h : infinite_coordinate;
-                if (!(rho < infinite_coordinate)) rho = infinite_coordinate;
+                rho = h > rotation_rounding ? (1.0f - u) / h : infinite_coordinate;
                 by_radius = true;
             }
         } else {
             // The gnomonic radius cot(90 - c) = h / u; 1e20 on the horizon.
-            if (std::fabs(u) > 1.0e-20f) k = 1.0f / u;
+            if (std::fabs(u) > rotation_rounding) k = 1.0f / u;
             else rho = infinite_coordinate, by_radius = true;
         }
         if (by_radius) {

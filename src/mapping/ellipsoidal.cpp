@@ -27,7 +27,7 @@ void tme2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
         const float dlam = lam - lon0;
         const float s = std::sin(phi);
         const float c = std::cos(phi);
-        const float tn = std::tan(phi);
+        const float tn = s / c;  // tan lat from the pair at hand
         const float nn = 1.0f / std::sqrt(1.0f - e2 * s * s);
         const float t = tn * tn;
         const float cc = ep2 * c * c;
@@ -39,7 +39,7 @@ void tme2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
         const float a6 = a3 * a3;
         xx = nn * ((a + a3 * (1.0f - t + cc) / 6.0f) +
                    a5 * (5.0f - 18.0f * t + t * t + 72.0f * cc - 58.0f * ep2) / 120.0f);
-        yy = meridian(phi) + nn * tn *
+        yy = meridian(phi, s, c) + nn * tn *
                                  ((a2 / 2.0f + a4 * (5.0f - t + 9.0f * cc + 4.0f * cc * cc) / 24.0f) +
                                   a6 * (61.0f - 58.0f * t + t * t + 600.0f * cc - 330.0f * ep2) / 720.0f);
     });

@@ -95,14 +95,17 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
         yy = 0.0f;
         if (std::fabs(phi) >= equator_band) {
             // The true-scale meridian's point of this parallel.
-            const float mphi = meridian(phi);
+            const float sin_phi = std::sin(phi);
+            const float cos_phi = std::cos(phi);
+            const float mphi = meridian(phi, sin_phi, cos_phi);
             const float xt = c.ax00 + c.bx00 * mphi;
             const float yt = c.ay00 + c.by00 * mphi;
             // The parallel's circle: radius r, centre (0, y0c + r).
             float r = 0.0f;
             if (!(phi > pi2_lo)) {
-                const float s = std::sin(phi);
-                r = 1.0f / (std::tan(phi) * std::sqrt(1.0f - e2 * s * s));
+                // N cot lat = 1 / (tan lat sqrt(1 - e^2 sin^2 lat)).
+                const float tan_phi = sin_phi / cos_phi;
+                r = 1.0f / (tan_phi * std::sqrt(1.0f - e2 * sin_phi * sin_phi));
             }
             const float g = phi >= 0.0f ? 1.0f : -1.0f;
             const float r2 = r * r;

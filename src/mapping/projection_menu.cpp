@@ -9,7 +9,7 @@
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
-#include "mapping/pending_layers.hpp"
+#include "mapping/contours.hpp"
 #include "mapping/projection.hpp"
 #include "plot/setter_lines.hpp"
 
@@ -182,14 +182,17 @@ void initialise(int32_t inter) {
     sellipsoid(iell, inter);
     soblique(lon, lat, inter);
     float lonmin = 0.0f, lonmax = 0.0f, latmin = 0.0f, latmax = 0.0f;
-    pending::contours1(lonmin, lonmax, latmin, latmax, inter);
+    contours1(lonmin, lonmax, latmin, latmax, inter);
 }
 
 // The two sheet parallels of projection 14 must differ: the menu asks the
 // second one again (set-up mode 2); a silent setting moves it 4 degrees (one
-// sheet of the International Map of the World) north of the first.
+// sheet of the International Map of the World) north of the first, once: a
+// latitude so large that 4 degrees are lost in its rounding stays flat, and
+// the sheet constants are then left as they were.
 void refuse_flat_sheet(float& lat2_deg, int32_t mode) {
-    while (imw_sheet_is_flat()) {
+    bool moved = false;
+    while (!moved && imw_sheet_is_flat()) {
         console::warninghead(kSprojll2);
         console::say("THE TWO SHEET PARALLELS ARE EQUAL");
         if (mode == 2) {
@@ -201,6 +204,7 @@ void refuse_flat_sheet(float& lat2_deg, int32_t mode) {
             console::say("==> SECOND LATITUDE = FIRST LATITUDE + 4 DEGREES");
             console::warningtail00();
             slat2(lat2_deg, 1);
+            moved = true;
         }
     }
 }

@@ -155,6 +155,7 @@ std::string number_text(float value) {
 }
 
 void clamp_coordinate(float& v, char axis, const console::RoutineId& routine) {
+    if (v >= -kMaxPoints && v <= kMaxPoints) return;  // the usual case, at once
     const std::string a(1, axis);
     float reset = 0.0f;
     std::string bound;

@@ -39,6 +39,13 @@ TEST_F(Convert, FixedReals) {
         {9.996f, 2, 10, "10.00     ", 5},
         {-12.5f, 1, 10, "-12.5     ", 5},
         {123.456f, 2, 5, " 123.     ", 5},
+        // Digit counts across the powers of ten (the margin of one unit of
+        // the last decimal counts: -999.4 with no decimal gets 4 digits).
+        {5.25f, 2, 10, "5.25      ", 4},
+        {99.96f, 1, 10, "100.0     ", 5},
+        {-999.4f, 0, 10, " -999.    ", 6},
+        {45000.0f, 2, 10, "45000.00  ", 8},
+        {1234567.0f, 2, 10, "1234567.00", 10},
     };
     for (const auto& r : rows) {
         Text<10> t;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include <cstdint>
 #include <fstream>
@@ -145,6 +146,38 @@ TEST(FixedReading, RefusesWhatIsNotANumber) {
     EXPECT_EQ(r, 16777216.0f);
     EXPECT_TRUE(console::read_real_field("1.23456789012e-20", 0, r));
     EXPECT_EQ(r, 1.23456789012e-20f);
+}
+
+// Decimal input against the C library's correctly rounded strtof: numbers of
+// 1 to 16 digits with and without exponents (most take the exact double
+// path), and decimals lying exactly half-way between two floats, which must
+// round to the even one.
+TEST(FixedReading, DecimalInputMatchesCorrectRounding) {
+    uint64_t x = 88172645463325252ULL;
+    auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    std::vector<std::string> cases = {"33554434", "33554438", "3.3554438e7", "-67108870", "1.6777217e7"};
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = 1 + static_cast<int>(next() % 16);
+        std::string s;
+        for (int d = 0; d < digits; ++d) s += static_cast<char>('0' + next() % 10);
+        s.insert(next() % (s.size() + 1), ".");
+        if (next() % 2) s += "e" + std::to_string(static_cast<int>(next() % 50) - 25);
+        if (next() % 2) s.insert(0, "-");
+        cases.push_back(s);
+    }
+    for (const std::string& s : cases) {
+        float r = 0;
+        const float want = std::strtof(s.c_str(), nullptr);
+        // Beyond the largest float a number is refused.
+        ASSERT_EQ(console::read_real_field(s, 0, r), std::isfinite(want)) << s;
+        if (!std::isfinite(want)) continue;
+        ASSERT_EQ(std::bit_cast<uint32_t>(r), std::bit_cast<uint32_t>(want)) << s;
+    }
 }
 
 }  // namespace

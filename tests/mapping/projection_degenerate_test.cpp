@@ -61,7 +61,6 @@ TEST_F(ProjectionTest, PointsWithoutFiniteImage) {
         int32_t iproj;
         float lat1, lat2, angle, lon, lat;
     };
-    float x_anti, y_anti;
     const Row rows[] = {
         {15, 30, 60, 180, 10, 90},    {15, 30, 60, 180, 10, -90},  // Mercator poles
         {16, 30, 60, 180, 10, 90},    {16, 30, 60, 180, 10, -90},
@@ -82,11 +81,6 @@ TEST_F(ProjectionTest, PointsWithoutFiniteImage) {
         project_deg(r.lon + 0.1f, r.lat > 0 ? r.lat - 0.1f : r.lat + 0.1f, x, y);
         EXPECT_FALSE(mapping::is_infinite_point(x, y)) << r.iproj << ": " << x << ", " << y;
     }
-    // The antipode of an oblique centre is rotated in single precision: it
-    // lands within 1e-7 of the far pole, at a radius beyond 1e6.
-    use(8, 0, 30, 60, 180, 0, 45);
-    project_deg(180, -45, x_anti, y_anti);
-    EXPECT_GT(std::hypot(double(x_anti), double(y_anti)), 1e6);
 
     // The signs of the Mercator's infinities.
     use(15);
@@ -95,6 +89,51 @@ TEST_F(ProjectionTest, PointsWithoutFiniteImage) {
     EXPECT_EQ(y, 1e20f);
     project_deg(0, -90, x, y);
     EXPECT_EQ(y, -1e20f);
+}
+
+// The oblique stereographic antipode and the oblique gnomonic horizon have
+// no finite image. Rotated in single precision they land a few 1e-7 off the
+// far pole or the horizon: given exactly, or one rounding step away, they
+// still get the radius 1e20; a thousandth of a degree away they are
+// ordinary points.
+TEST_F(ProjectionTest, ObliqueAntipodeAndHorizonWithinRounding) {
+    struct Centre {
+        float lon, lat;
+    };
+    // Centres whose antipodes and horizons the rotation misses the most.
+    const Centre centres[] = {{0, 45},        {149.009f, 7.67441f}, {128.069f, 13.0008f},  {138.747f, 0},
+                              {-54.1234f, -53.8161f}, {169.665f, 59.187f}, {-179.693f, -31.1922f}, {25, -90}};
+    const auto radius = [](float x, float y) { return std::hypot(double(x), double(y)); };
+    for (const Centre& c : centres) {
+        // Stereographic: the antipode, one rounding step off it, and a
+        // thousandth of a degree off it.
+        use(8, 0, 30, 60, 180, c.lon, c.lat);
+        const float alon = c.lon + 180.0f;
+        const float alat = -c.lat;
+        float lon = rad(alon), lat = rad(alat), x, y;
+        mapping::projlln(&x, &y, &lon, &lat, 1);
+        EXPECT_GE(radius(x, y), 0.99e20) << "antipode of (" << c.lon << ", " << c.lat << ")";
+        EXPECT_TRUE(finite(x) && finite(y));
+        lat = std::nextafter(rad(alat), 0.0f);
+        mapping::projlln(&x, &y, &lon, &lat, 1);
+        EXPECT_GE(radius(x, y), 0.99e20) << "near the antipode of (" << c.lon << ", " << c.lat << ")";
+        project_deg(alon, alat + (alat < 0 ? 0.001f : -0.001f), x, y);
+        EXPECT_FALSE(mapping::is_infinite_point(x, y)) << c.lon << ", " << c.lat;
+        EXPECT_NEAR(radius(x, y), 2.0 / rad(0.001f), 0.01 * 2.0 / rad(0.001f)) << c.lon << ", " << c.lat;
+
+        // Gnomonic: the point of the centre's meridian 90 degrees away lies
+        // on the horizon; a thousandth of a degree inside it, at the radius
+        // cot(0.001 degree).
+        if (std::fabs(c.lat) == 90.0f) continue;
+        use(18, 0, 30, 60, 180, c.lon, c.lat);
+        const float hlat = c.lat >= 0 ? c.lat - 90.0f : c.lat + 90.0f;
+        project_deg(c.lon, hlat, x, y);
+        EXPECT_GE(radius(x, y), 0.99e20) << "horizon of (" << c.lon << ", " << c.lat << ")";
+        EXPECT_TRUE(finite(x) && finite(y));
+        project_deg(c.lon, hlat + (c.lat >= 0 ? 0.001f : -0.001f), x, y);
+        EXPECT_FALSE(mapping::is_infinite_point(x, y)) << c.lon << ", " << c.lat;
+        EXPECT_NEAR(radius(x, y), 1.0 / rad(0.001f), 0.01 / rad(0.001f)) << c.lon << ", " << c.lat;
+    }
 }
 
 // Degenerate parameters take the limits of the formulas.
@@ -150,6 +189,18 @@ TEST_F(ProjectionTest, FlatImwSheetIsRefused) {
         << out;
     EXPECT_NEAR(mapping::llp.p(4), rad(44), 1e-6);
     EXPECT_NEAR(mapping::imw.dy00, 0.069635, 2e-6);
+
+    // A first parallel so large that 4 degrees are lost in its rounding:
+    // one warning, no endless moving, and finite points from the sheet
+    // constants left as they were.
+    mapping::llp.p(3) = rad(1e9f);
+    mapping::llp.p(4) = rad(1e9f);
+    out.clear();
+    mapping::sprojll2(iproj, 1);
+    EXPECT_EQ(out.find("ARE EQUAL"), out.rfind("ARE EQUAL")) << out;
+    float x, y;
+    project_deg(5, 42, x, y);
+    EXPECT_TRUE(finite(x) && finite(y));
 }
 
 // An origin with no finite image cannot be the centre of the map: offsets 0.

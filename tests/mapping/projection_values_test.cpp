@@ -165,6 +165,17 @@ TEST_F(ProjectionTest, EllipsoidalValuesOnGrs80) {
         }
         EXPECT_NEAR(y, r.y, 2e-6) << r.iproj;
     }
+    // On the central meridian the transverse Mercator's ordinate is the
+    // meridian distance of lat2disel, to a unit of its last place.
+    use(2);
+    for (float lat_deg = -89.5f; lat_deg < 90.0f; lat_deg += 7.25f) {
+        const float lat = rad(lat_deg);
+        float dist = 0, x = 1, y = 0;
+        mapping::lat2disel(&dist, &lat, 1);
+        project_deg(0, lat_deg, x, y);
+        EXPECT_EQ(x, 0.0f) << lat_deg;
+        EXPECT_NEAR(y, dist, 1.2e-7) << lat_deg;
+    }
 }
 
 TEST_F(ProjectionTest, EllipsoidRecordAndMeridianDistance) {

@@ -1,0 +1,343 @@
+#include "mapping/grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/convert.hpp"
+#include "console/input.hpp"
+#include "console/iocom.hpp"
+#include "console/prompts.hpp"
+#include "geometry/angles.hpp"
+#include "mapping/layer_deps.hpp"
+#include "mapping/mapdraw.hpp"
+#include "plot/primitives.hpp"
+#include "plot/setters.hpp"
+
+namespace mapping {
+
+gridll grid;
+
+namespace {
+
+int32_t out() { return console::io.stdout_unit; }
+
+constexpr std::string_view dashes43 = "-------------------------------------------";
+
+// The values of the screen, in degrees, in the argument order.
+struct gridargs {
+    float& latmin;
+    float& latmax;
+    float& lonmin;
+    float& lonmax;
+    float& dlat;
+    float& dlon;
+    int32_t& npts;
+    float& ticksize;
+    int32_t& nptick;
+    int32_t& itype;
+    int32_t& ndec;
+};
+
+// An increment must be above 0 and give a line count that can be drawn.
+bool increment_refused(float range, float inc) {
+    return !(inc > 0.0f) || !(std::fabs(range) / inc <= max_grid_intervals);
+}
+
+void report_refused(float inc) {
+    console::errorhead(sllgrid3_id);
+    console::put(out(), "(1x,a,1x,g12.5)", "increment (degrees) =", inc);
+    console::put(out(), "(1x,a)", "=> MUST BE ABOVE 0 AND GIVE AT MOST 3600 INTERVALS");
+    console::put(out(), "(1x,a)", "=> ENTER IT AGAIN");
+    console::errortail00();
+}
+
+// An increment asked alone, until one is accepted.
+void ask_increment(float& inc, std::string_view question, float range) {
+    int32_t ierr = 0;
+    for (;;) {
+        const float def = inc;
+        console::inrealdef(inc, question, def, ierr);
+        if (!increment_refused(range, inc)) return;
+        report_refused(inc);
+        inc = def;
+    }
+}
+
+// Minimum, maximum and increment read in one free-format answer (commands
+// 10 and 20); an unreadable answer or a refused increment asks again.
+void ask_three(float& min, float& max, float& inc, std::string_view request, int blanks) {
+    for (;;) {
+        console::say(request);
+        console::put(out(), "(1x,a,a)", std::string(static_cast<std::size_t>(blanks), ' '), "in degrees");
+        float v[3] = {min, max, inc};
+        const console::FreeTarget items[3] = {v[0], v[1], v[2]};
+        console::FreeStatus status = console::FreeStatus::ok;
+        if (console::read_answer_free(items, status) != console::AnswerStatus::ok) continue;
+        if (increment_refused(v[1] - v[0], v[2])) {
+            report_refused(v[2]);
+            continue;
+        }
+        min = v[0];
+        max = v[1];
+        inc = v[2];
+        return;
+    }
+}
+
+void show_menu(const gridargs& a) {
+    console::submenuhead(sllgrid3_id);
+    if (!console::io.lwito(2)) return;
+    const int32_t o = out();
+    auto line = [o](std::string_view text) { console::put(o, "(1x,a)", text); };
+    auto real = [o](std::string_view text, float v) { console::put(o, "(1x,a,1x,f8.3)", text, v); };
+    auto integ = [o](std::string_view text, int32_t v) { console::put(o, "(1x,a,1x,i6)", text, v); };
+    line(dashes43);
+    line("LATITUDE-LONGITUDE GRID PARAMETERS");
+    line(dashes43);
+    line("latitude min, max and inc .....10");
+    real("latitude minimum ..............11", a.latmin);
+    real("latitude maximum ..............12", a.latmax);
+    real("latitude increment ............13", a.dlat);
+    line("longitude min, max and inc ....20");
+    real("longitude minimum .............21", a.lonmin);
+    real("longitude maximum .............22", a.lonmax);
+    real("longitude increment ...........23", a.dlon);
+    integ("nb of points to draw grid......31", a.npts);
+    integ("nb of points to draw tick......32", a.nptick);
+    real("tic size (degrees) ............33", a.ticksize);
+    integ("nb of decimals ................34", a.ndec);
+    integ("grid type .....................40", a.itype);
+    if ((a.itype == 2 || a.itype == 3) && a.nptick > std::max(2, a.npts / 3)) {
+        line(dashes43);
+        line("WARNING:");
+        line("too many points for tick marks ?");
+        line(dashes43);
+    }
+    line(dashes43);
+    line("EXIT ..........................99");
+    console::menutail();
+}
+
+void run_command(const gridargs& a, int32_t choice) {
+    int32_t ierr = 0;
+    auto real = [&](float& v, std::string_view q) { console::inrealdef(v, q, v, ierr); };
+    auto integ = [&](int32_t& v, std::string_view q) { console::inintegdef(v, q, v, ierr); };
+    switch (choice) {
+    case 10: ask_three(a.latmin, a.latmax, a.dlat, " enter latitude mini, maxi and increment", 30); return;
+    case 11: real(a.latmin, "latitude minimum"); return;
+    case 12: real(a.latmax, "latitude maximum"); return;
+    case 13: ask_increment(a.dlat, "latitude increment", a.latmax - a.latmin); return;
+    case 20: ask_three(a.lonmin, a.lonmax, a.dlon, " enter longitude mini, maxi and increment", 31); return;
+    case 21: real(a.lonmin, "longitude minimum"); return;
+    case 22: real(a.lonmax, "longitude maximum"); return;
+    case 23: ask_increment(a.dlon, "longitude increment", a.lonmax - a.lonmin); return;
+    case 31: integ(a.npts, "nb of pts per grid line"); return;
+    case 32: integ(a.nptick, "nb of pts per tick"); return;
+    case 33: real(a.ticksize, "tic size in degrees"); return;
+    case 34: {
+        const int32_t def = a.ndec, lo = 0, hi = 4;
+        console::inintegvindef(a.ndec, "nb of tick labels decimals", def, lo, hi, ierr);
+        return;
+    }
+    case 40: {
+        console::say("no grid ..........0");
+        console::say("regular grid .....1");
+        console::say("ticks out grid ...2");
+        console::say("ticks in  grid....3");
+        const int32_t def = a.itype, lo = 0, hi = 3;
+        console::inintegvindef(a.itype, "your choice", def, lo, hi, ierr);
+        return;
+    }
+    default: return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+// Intervals of a range at a nominal increment: the quotient counts as the
+// next whole number within 0.0005 of it. An increment of 0 or less gives no
+// interval; the quotient is clamped in floating point before the conversion,
+// so that a tiny increment cannot overflow it.
+int32_t interval_count(float range, float inc) {
+    if (!(inc > 0.0f)) return 0;
+    float q = range / inc + 0.0005f;
+    if (std::isnan(q)) q = 0.0f;
+    q = std::clamp(q, -max_grid_intervals, max_grid_intervals);
+    return static_cast<int32_t>(q);
+}
+
+// Position i of n equal parts of a range from an edge (sign -1: downward).
+// With no interval the edge alone is a position.
+float grid_position(float edge, float range, int32_t i, int32_t n, float sign) {
+    if (n == 0) return edge;
+    return edge + sign * (range * static_cast<float>(i) / static_cast<float>(n));
+}
+
+mappen grid_pen;
+
+void plot_ll(float lon, float lat, int32_t ipen) {
+    float x = lon, y = lat;
+    projlln(&x, &y, &x, &y, 1);
+    mapplot(grid_pen, x, y, ipen);
+}
+
+// A curve of n intervals from (lon0, lat0) by steps (dlon, dlat): a pen move
+// to its start, then draws to each of its n + 1 points.
+void draw_curve(float lon0, float lat0, float dlon, float dlat, int32_t n) {
+    plot_ll(lon0, lat0, 0);
+    for (int32_t j = 0; j <= n; ++j)
+        plot_ll(lon0 + dlon * static_cast<float>(j), lat0 + dlat * static_cast<float>(j), 1);
+}
+
+void label(float lon, float lat, float value_rad, int32_t ndec) {
+    console::Text<9> text;
+    int32_t nchar = 0;
+    console::real2charf1(text, nchar, ndec, 9, geometry::deg(value_rad));
+    float x = lon, y = lat;
+    projlln(&x, &y, &x, &y, 1);
+    if (!is_infinite_point(x, y)) plot::ustext2(x, y, text);
+}
+
+void set_align(int32_t code) { plot::stextalign(code, 1); }
+
+}  // namespace
+
+void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& dlat, float& dlon,
+              int32_t& npts, float& ticksize, int32_t& nptick, int32_t& itype, int32_t& ndec, int32_t inter) {
+    gridll& g = grid;
+    if (inter == 2 || inter == 3) {
+        latmin = geometry::deg(g.latmin);
+        latmax = geometry::deg(g.latmax);
+        lonmin = geometry::deg(g.lonmin);
+        lonmax = geometry::deg(g.lonmax);
+        dlat = geometry::deg(g.dlat);
+        dlon = geometry::deg(g.dlon);
+        ticksize = geometry::deg(g.ticksize);
+        npts = g.npts;
+        nptick = g.nptick;
+        itype = g.itype;
+        ndec = g.ndec;
+    } else if (inter == 4 || inter == 5) {
+        latmin = -80.0f, latmax = 80.0f;
+        lonmin = -80.0f, lonmax = 80.0f;
+        dlat = 10.0f, dlon = 10.0f;
+        ticksize = 1.0f;
+        npts = 3, nptick = 2, itype = 1, ndec = 1;
+    }
+    if (inter % 2 == 0) {
+        const gridargs a{latmin, latmax, lonmin, lonmax, dlat, dlon, npts, ticksize, nptick, itype, ndec};
+        int32_t choice = 99;
+        int32_t ierr = 0;
+        for (;;) {
+            show_menu(a);
+            const int32_t def = 99;
+            console::inintegdef(choice, "your choice", def, ierr);
+            if (choice == 99) break;
+            run_command(a, choice);
+        }
+    }
+    if (inter == 3) return;
+    g.latmin = geometry::rad(latmin);
+    g.latmax = geometry::rad(latmax);
+    g.lonmin = geometry::rad(lonmin);
+    g.lonmax = geometry::rad(lonmax);
+    g.dlat = geometry::rad(dlat);
+    g.dlon = geometry::rad(dlon);
+    g.ticksize = geometry::rad(ticksize);
+    g.npts = npts;
+    g.nptick = nptick;
+    g.itype = itype;
+    g.ndec = ndec;
+}
+
+void drawllgrid() {
+    const gridll& g = grid;
+    const int32_t o = out();
+    console::submenuhead(drawllgrid_id);
+    if (g.itype == 0) {
+        console::say("NO LAT-LONG GRID");
+        console::menutail();
+        return;
+    }
+    console::put(o, "(1x,a,1x,i4)", "LAT-LONG GRID TYPE =", g.itype);
+    const float rlat = g.latmax - g.latmin;
+    const float rlon = g.lonmax - g.lonmin;
+    const int32_t nmer = interval_count(rlon, g.dlon);
+    const int32_t npar = interval_count(rlat, g.dlat);
+    // A line or tick of no interval is drawn as one interval.
+    const int32_t npts = std::max(g.npts, 1);
+    const int32_t nptick = std::max(g.nptick, 1);
+    const bool regular = g.itype == 1;
+    console::put(o, "(1x,a,1x,i4)", "nb of meridians =", nmer + 1);
+
+    // Meridians from east to west, each from south to north.
+    const int32_t nmer_lines = regular ? nmer : 1;
+    const float lat_step = rlat / static_cast<float>(npts);
+    for (int32_t i = 0; i <= nmer_lines; ++i)
+        draw_curve(grid_position(g.lonmax, rlon, i, nmer_lines, -1.0f), g.latmin, 0.0f, lat_step, npts);
+
+    // Ticks point out of the box but for the ticks-in grid.
+    float t = g.ticksize / static_cast<float>(nptick);
+    if (g.itype != 3) t = -t;
+    set_align(-10);
+    for (int32_t i = 0; i <= nmer; ++i) {
+        const float lon = grid_position(g.lonmax, rlon, i, nmer, -1.0f);
+        draw_curve(lon, g.latmin, 0.0f, t, nptick);
+        label(lon, g.latmin - 1.5f * g.ticksize, lon, g.ndec);
+    }
+    set_align(-2);
+    for (int32_t i = 0; i <= nmer; ++i) {
+        const float lon = grid_position(g.lonmax, rlon, i, nmer, -1.0f);
+        draw_curve(lon, g.latmax, 0.0f, -t, nptick);
+        label(lon, g.latmax + 1.5f * g.ticksize, lon, g.ndec);
+    }
+
+    console::put(o, "(1x,a,1x,i4)", "nb of parallels =", npar + 1);
+    // Parallels from south to north, each from east to west.
+    const int32_t npar_lines = regular ? npar : 1;
+    const float lon_step = rlon / static_cast<float>(npts);
+    for (int32_t i = 0; i <= npar_lines; ++i)
+        draw_curve(g.lonmax, grid_position(g.latmin, rlat, i, npar_lines, 1.0f), -lon_step, 0.0f, npts);
+
+    set_align(-5);
+    for (int32_t i = 0; i <= npar; ++i) {
+        const float lat = grid_position(g.latmin, rlat, i, npar, 1.0f);
+        draw_curve(g.lonmax, lat, -t, 0.0f, nptick);
+        label(g.lonmax + 1.5f * g.ticksize, lat, lat, g.ndec);
+    }
+    set_align(-7);
+    for (int32_t i = 0; i <= npar; ++i) {
+        const float lat = grid_position(g.latmin, rlat, i, npar, 1.0f);
+        draw_curve(g.lonmin, lat, t, 0.0f, nptick);
+        label(g.lonmin - 1.5f * g.ticksize, lat, lat, g.ndec);
+    }
+    console::menutail();
+}
+
+void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
+    const gridll& g = grid;
+    float lon[4] = {g.lonmin, g.lonmax, g.lonmax, g.lonmin};
+    float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
+    // Corners at infinity have no place on the page: they are left out (none
+    // left gives an empty box at the origin).
+    xmin = ymin = xmax = ymax = 0.0f;
+    bool first = true;
+    for (int k = 0; k < 4; ++k) {
+        float x = lon[k], y = lat[k];
+        projlln(&x, &y, &x, &y, 1);
+        if (is_infinite_point(x, y)) continue;
+        if (first) {
+            first = false;
+            xmin = xmax = x;
+            ymin = ymax = y;
+            continue;
+        }
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+}
+
+}  // namespace mapping

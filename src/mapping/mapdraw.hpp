@@ -1,0 +1,26 @@
+// Drawing in map coordinates: points that a projection places at infinity
+// (a coordinate of 1e20, or not a number) are left out and break the line
+// they belong to, so that no line runs off to the edge of the page.
+#pragma once
+
+#include <cstdint>
+
+namespace mapping {
+
+// The pen of a line drawn point by point: after a point left out, the next
+// point drawn is reached with the pen up.
+struct mappen {
+    bool broken = true;
+};
+
+// A pen move (0) or draw (1) to a map point.
+void mapplot(mappen& pen, float x, float y, int32_t ipen);
+
+// The polyline through n map points, in pieces between the points left out
+// (a piece of one point is drawn only when it is the whole line).
+void mapline(const float* x, const float* y, int32_t n);
+
+// The current symbol at each of n map points but those left out.
+void mapsymbols(const float* x, const float* y, int32_t n);
+
+}  // namespace mapping

@@ -1,0 +1,391 @@
+// The line-file plotter: the six kinds of file, the three drawing methods,
+// the clip box, the console table and the ends of a file run.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mapping/layers_fixture.hpp"
+
+namespace layers_test {
+namespace {
+
+std::string ign(int c1, int c2, float lon, float lat) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%d%d %9.4f %9.4f\n", c1, c2, lon, lat);
+    return b;
+}
+
+std::string gshhs_head(int id, int n, int level, float w, float e, float s, float north) {
+    char b[128];
+    std::snprintf(b, sizeof b, "> %6d%8d%2d  %13.3f%10.5f%10.5f%10.5f%10.5f\n", id, n, level, 0.0, w, e, s, north);
+    return b;
+}
+
+std::string lonlat_lines(const std::vector<std::pair<float, float>>& pts) {
+    std::string s;
+    for (auto [lon, lat] : pts) s += std::to_string(lon) + " " + std::to_string(lat) + "\n";
+    return s;
+}
+
+// Sizes of the polylines handed to the driver.
+std::vector<std::size_t> sizes(const std::vector<std::vector<Pt>>& lines) {
+    std::vector<std::size_t> n;
+    for (const auto& l : lines) n.push_back(l.size());
+    return n;
+}
+
+using LineFiles = LayersTest;
+
+// ---------------------------------------------------------------------------
+// UTIG: counts, continuation records and difference codes.
+
+TEST_F(LineFiles, UtigDecodesDifferenceCodesAndContinuationRecords) {
+    // Line 1: count 8, 4 points; latitude codes 50, 00, 99 keep, add 5.0,
+    // take 4.9. Line 2: count 35, 17 points, no continuation record
+    // (latitude +0.1 a point). Line 3: count 36, 18 points, one continuation
+    // record of which only the first pair is used (the rest is not numeric).
+    std::string utig = "  8  45.0   10.0505000509950\n";
+    utig += " 35  10.0   20.0";
+    for (int k = 0; k < 16; ++k) utig += "4950";
+    utig += "\n 36 -10.0  -20.0";
+    for (int k = 0; k < 16; ++k) utig += "5051";
+    utig += "\n4851" + std::string(76, 'z') + "\n";
+    run_text(1, utig);
+    ASSERT_TRUE(printed("UTIG coastline with clipping"));
+    // The default clipping is on and the box is the whole sphere.
+    std::vector<Pt> want = {at(10, 45, 0), at(10, 45, 1), at(10, 50, 1), at(10, 45.1f, 1)};
+    for (int k = 0; k < 17; ++k) want.push_back(at(20, 10 + 0.1f * k, k == 0 ? 0 : 1));
+    for (int k = 0; k < 17; ++k) want.push_back(at(-20 - 0.1f * k, -10, k == 0 ? 0 : 1));
+    want.push_back(at(-20 - 1.6f - 0.1f, -10 + 0.2f, 1));
+    EXPECT_TRUE(same_points(pens(), want));
+    EXPECT_TRUE(printed(" |     3 |    18 |\n"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       3"));
+
+    // Without clipping each line is one polyline.
+    driver_log.clear();
+    answers("10\nn\n1\n" + (dir / "lines.txt").string() + "\n99\n");
+    const float lo = -180, hi = 180, s = -90, n = 90;
+    mapping::contours1(lo, hi, s, n, 1);
+    EXPECT_EQ(sizes(polylines()), (std::vector<std::size_t>{4, 17, 18}));
+    EXPECT_TRUE(printed("UTIG coastline without clipping"));
+}
+
+TEST_F(LineFiles, UtigEndInsideContinuationLosesTheLine) {
+    run_text(1, "  8  45.0   10.0505000509950\n 40  45.0   10.0\n", -180, 180, -90, 90);
+    EXPECT_EQ(pens().size(), 4u);
+    EXPECT_TRUE(printed(" total nb of plotted curves =       2"));
+}
+
+// ---------------------------------------------------------------------------
+// IGN: lines made by the codes; clipped point-by-point drawing.
+
+TEST_F(LineFiles, IgnCodesStartLines) {
+    const std::string text = ign(1, 1, 1, 1) + ign(1, 1, 2, 2) + ign(3, 1, 3, 3) + ign(1, 1, 4, 4) + ign(1, 2, 5, 5);
+    answers("10\nn\n2\n" + file("ign.txt", text) + "\n99\n");
+    const float lo = -180, hi = 180, s = -90, n = 90;
+    mapping::contours1(lo, hi, s, n, 1);
+    EXPECT_TRUE(same_points(pens(), {at(1, 1, 0), at(2, 2, 1), at(3, 3, 0), at(4, 4, 0), at(5, 5, 0)}));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       4"));
+    EXPECT_TRUE(printed("IGN line without clipping"));
+}
+
+TEST_F(LineFiles, ClippedDrawingKeepsSegmentsWithOneEndInTheBox) {
+    // Box 0..10 x 0..10. Line 1: in, in, out, out, out across the box, in,
+    // on the corner. Line 2 starts outside. Line 3 lies wholly outside:
+    // counted, nothing drawn.
+    std::string text;
+    for (auto [lon, lat] : std::vector<std::pair<float, float>>{{5, 5}, {6, 6}, {15, 5}, {20, 5}, {-5, 5}, {5, 8}, {10, 10}})
+        text += ign(1, 1, lon, lat);
+    text += ign(2, 1, 50, 50) + ign(2, 1, 5, 5);
+    text += ign(1, 1, 20, 20) + ign(1, 1, 30, 30);
+    run_file(2, file("ign.txt", text), 0, 10, 0, 10);
+    EXPECT_TRUE(same_points(pens(), {at(5, 5, 0), at(6, 6, 1), at(15, 5, 1), at(-5, 5, 0), at(5, 8, 1),
+                                     at(10, 10, 1), at(50, 50, 0), at(5, 5, 1)}));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       3"));
+}
+
+// ---------------------------------------------------------------------------
+// GEBCO and USGS: point by point, never clipped.
+
+TEST_F(LineFiles, GebcoReadsLatitudeFirstAndOnePointForAnEmptyHeader) {
+    run_text(3, "7 2\n45 10\n46, 11\n8 0\n50 20\n", 0, 1, 0, 1);
+    EXPECT_TRUE(same_points(pens(), {at(10, 45, 0), at(11, 46, 1), at(20, 50, 0)}));
+    EXPECT_TRUE(printed(" |     1 |     7 |      2|"));
+    EXPECT_TRUE(printed(" |     2 |     8 |      0|"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       2"));
+}
+
+TEST_F(LineFiles, UsgsLinesEndAtBlankRecordsAndEndMarks) {
+    // A -999 latitude after a blank record is a line of its own that draws
+    // nothing; characters after column 25 are ignored.
+    const std::string text = "\n   45.0   10.0\n   46.0   11.0           junk\n\n  -999.0    0.0\n"
+                             "   47.0   12.0\n  -999.0    0.0\n   48.0   13.0\n";
+    run_text(4, text, 0, 1, 0, 1);
+    EXPECT_TRUE(same_points(pens(), {at(10, 45, 0), at(11, 46, 1), at(12, 47, 0), at(13, 48, 0)}));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       4"));
+}
+
+TEST_F(LineFiles, UsgsRecordWithOneNumberEndsTheRunAndSaysWhere) {
+    run_text(4, "   45.0   10.0\n   46.0   11.0\n   12\n   47.0   12.0\n");
+    EXPECT_EQ(pens().size(), 2u);
+    EXPECT_TRUE(printed("RECORD WITHOUT LATITUDE AND LONGITUDE: LINE         3"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
+}
+
+// ---------------------------------------------------------------------------
+// GSHHS: pieces of at most 1000 points without clipping; the longitude
+// window with clipping.
+
+TEST_F(LineFiles, GshhsPiecesShareTheirEndPoints) {
+    struct Case {
+        int n;
+        std::vector<std::size_t> chunks;  // driver polylines (501-point plot buffer)
+        std::vector<int> piece_ends;      // last point of each piece but the last
+    };
+    const Case cases[] = {
+        {1000, {501, 500}, {}},
+        {1001, {501, 500, 2}, {1000}},
+        {1999, {501, 500, 501, 500}, {1000}},
+        {1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::string text = gshhs_head(1, c.n, 1, 0, 20, 0, 1);
+        for (int k = 1; k <= c.n; ++k) text += std::to_string(0.01 * k) + " 0.5\n";
+        answers("10\nn\n5\n" + file("g.txt", text) + "\n99\n");
+        driver_log.clear();
+        const float lo = -180, hi = 180, s = -90, n = 90;
+        mapping::contours1(lo, hi, s, n, 1);
+        const auto lines = polylines();
+        EXPECT_EQ(sizes(lines), c.chunks);
+        if (!c.piece_ends.empty()) {
+            const Pt shared = at(0.01f * c.piece_ends[0], 0.5f, -1);
+            EXPECT_TRUE(same_points({lines[1].back()}, {shared}));
+            EXPECT_TRUE(same_points({lines[2].front()}, {shared}));
+        }
+    }
+}
+
+TEST_F(LineFiles, GshhsWindowKeepsPointsJustWestOfTheBox) {
+    // Box -10..30: window [-13, 347); 345 stays outside, 348 becomes -12
+    // (outside), 351 becomes -9 (inside), 350 becomes -10 (on the edge).
+    std::string text = gshhs_head(7, 4, 1, 340, 352, 0, 1) + lonlat_lines({{345, 0.5f}, {348, 0.5f}, {351, 0.5f}, {350, 0.5f}});
+    // Wholly east of the box, then wholly south: skipped, no row, not counted.
+    text += gshhs_head(8, 1, 1, 50, 60, 0, 1) + "55 0.5\n";
+    text += gshhs_head(9, 1, 1, 0, 20, -80, -70) + "10 -75\n";
+    run_text(5, text, -10, 30, -60, 60);
+    EXPECT_TRUE(same_points(pens(), {at(-12, 0.5f, 0), at(-9, 0.5f, 1), at(-10, 0.5f, 1)}));
+    EXPECT_TRUE(printed(" |     1 |     7 |      4|     1 |  340.0|  352.0|    0.0|    1.0|"));
+    EXPECT_TRUE(printed(" |       |       |       |       |  340.0|   -8.0|       |       |"));
+    EXPECT_FALSE(printed("|     8 |"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
+}
+
+TEST_F(LineFiles, GshhsWestAboveEastIsTestedByLatitudeOnly) {
+    const std::string text = gshhs_head(3, 2, 1, 170, -170, 0, 1) + lonlat_lines({{175, 0.5f}, {-175, 0.5f}});
+    run_text(5, text, -10, 30, -60, 60);
+    EXPECT_TRUE(printed("longitude mini > maxi"));
+    EXPECT_TRUE(printed("=> No global longitude clipping for this polygon"));
+    EXPECT_TRUE(printed(" |     0 |     3 |      2|     1 |  170.0| -170.0|    0.0|    1.0|"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
+    EXPECT_TRUE(pens().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Selection polygon: closing switch, side types, the 1000-point limit.
+
+TEST_F(LineFiles, SelectionPolygonProjectedSides) {
+    struct Case {
+        std::string first;
+        std::size_t points;
+        std::string sides;
+    };
+    const Case cases[] = {{"4 3 1 10", 5, "Number of sides =      4"}, {"4 3 0 10", 4, "Number of sides =      3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        driver_log.clear();
+        out.clear();
+        run_text(6, c.first + "\n0 0\n10 0\n10 10\n0 10\n");
+        ASSERT_EQ(polylines().size(), 1u);
+        EXPECT_EQ(polylines()[0].size(), c.points);
+        EXPECT_TRUE(printed(c.sides));
+        EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
+    }
+}
+
+TEST_F(LineFiles, SelectionPolygonOfTooManyVerticesIsCut) {
+    std::string text = "1000 3 1 10\n";
+    for (int k = 0; k < 1000; ++k) text += std::to_string(0.01 * k) + " 1\n";
+    run_text(6, text);
+    EXPECT_TRUE(printed(" Number of vertices to plot     =   1001"));
+    EXPECT_TRUE(printed(" Number of vertices to read     =    999"));
+    EXPECT_TRUE(printed(" Number of vertices to plot     =   1000"));
+    EXPECT_EQ(sizes(polylines()), (std::vector<std::size_t>{501, 500}));
+    // The closing point is vertex 1.
+    EXPECT_TRUE(same_points({polylines()[1].back()}, {at(0, 1, -1)}));
+}
+
+TEST_F(LineFiles, SelectionPolygonFirstLineGoesOnOnTheNextLine) {
+    run_text(6, "4 3\n1 20\n0 0\n10 0\n10 10\n0 10\n");
+    EXPECT_EQ(mapping::contset.ptsperdeg, 20.0f);
+    EXPECT_EQ(polylines().at(0).size(), 5u);
+    // The menu shows the new density.
+    EXPECT_TRUE(printed(" Nb of points for 1 deg .....11    20.000"));
+}
+
+TEST_F(LineFiles, SelectionPolygonGreatCircleSides) {
+    // Sides at 10 points per degree: a zero side is skipped with its box,
+    // a 0.1-degree side has 2 points, a side of 20 degrees 200.
+    run_text(6, "4 1 1 10\n0 0\n0 0\n0.1 0\n0.1 20\n");
+    EXPECT_TRUE(printed("||(OV1 x OV2) x OV1|| = 0"));
+    EXPECT_TRUE(printed("==> SKIPPING THIS SIDE"));
+    EXPECT_TRUE(printed("Boundaries = great circles"));
+    const auto lines = polylines();
+    // Sides 2, 3 and 4 (the closing side back to vertex 1, 20 degrees).
+    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2, 200, 200}));
+    EXPECT_TRUE(same_points({lines[0].front(), lines[0].back()}, {at(0, 0, -1), at(0.1f, 0, -1)}));
+    EXPECT_TRUE(same_points({lines[1].back()}, {at(0.1f, 20, -1)}));
+    EXPECT_TRUE(printed(" Side #    3 Angle =    20.0000"));
+}
+
+TEST_F(LineFiles, SelectionPolygonLonLatSideRunsTheLongWay) {
+    run_text(6, "2 2 0 10\n170 10\n-170 10\n");
+    EXPECT_TRUE(printed("Boundaries = long,lat lines"));
+    const auto lines = polylines();
+    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{196}));  // 19.7 degrees of great circle
+    // Points about 1.7 degrees apart, one within a degree of longitude 0.
+    const float x0 = at(0, 10, -1).x, one_degree = at(1, 10, -1).x - x0;
+    bool through_zero = false;
+    for (const Pt& p : lines[0]) through_zero |= std::abs(p.x - x0) < one_degree;
+    EXPECT_TRUE(through_zero);
+}
+
+// ---------------------------------------------------------------------------
+// The menu and the clip box.
+
+TEST_F(LineFiles, InitialisationShowsNoMenu) {
+    const float zero = 0;
+    mapping::contours1(zero, zero, zero, zero, 4);
+    EXPECT_TRUE(printed("INITIALIZING MAP CONTOURS"));
+    EXPECT_FALSE(printed("MAPPING CONTOURS\n"));
+    EXPECT_TRUE(mapping::contset.clip);
+    EXPECT_EQ(mapping::contset.ptsperdeg, 10.0f);
+}
+
+TEST_F(LineFiles, ClipBoxLongitudeWindow) {
+    struct Case {
+        float lonmin, lonmax;
+        std::string reduced, origin;
+        bool warning;
+    };
+    const Case cases[] = {
+        {170, -170, "   170.000         190.000", "Longitude origin =   167.000", false},
+        {-180, 180, "  -180.000         180.000", "Longitude origin =  -180.000", false},
+        {-10, 30, "   -10.000          30.000", "Longitude origin =   -13.000", false},
+        {20, 20, "    20.000          20.000", "Longitude origin =    17.000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lonmin);
+        out.clear();
+        answers("99\n");
+        const float s = -5, n = 5;
+        mapping::contours1(c.lonmin, c.lonmax, s, n, 1);
+        EXPECT_TRUE(printed(c.reduced + "\n"));
+        EXPECT_TRUE(printed(c.origin));
+        EXPECT_EQ(printed("INCONSISTENT BOUNDS"), c.warning);
+    }
+}
+
+TEST_F(LineFiles, MenuCommands) {
+    // 7 and 98 do nothing; 10 answered no drops the box picture; 11 sets the
+    // density of polygon sides.
+    answers("7\n98\n10\nn\n11\n25\n99\n");
+    const float lo = 0, hi = 10, s = 0, n = 10;
+    mapping::contours1(lo, hi, s, n, 1);
+    EXPECT_FALSE(mapping::contset.clip);
+    EXPECT_EQ(mapping::contset.ptsperdeg, 25.0f);
+    const auto last_menu = out.rfind(" MAPPING CONTOURS");
+    EXPECT_EQ(out.find("latmax", last_menu), std::string::npos);
+    EXPECT_NE(out.find("Clipping on ................10 F", last_menu), std::string::npos);
+}
+
+TEST_F(LineFiles, QuietWithoutTheMoreOutputLevel) {
+    // As while a command file runs: the frame head, the question and the
+    // end-of-file lines only.
+    console::io.lwito(2) = false;
+    run_text(3, "7 2\n45 10\n46 11\n", 0, 1, 0, 1);
+    EXPECT_FALSE(printed("MAPPING CONTOURS"));
+    EXPECT_FALSE(printed("GEBCO line (no clipping)"));
+    EXPECT_FALSE(printed("|     1 |"));
+    EXPECT_TRUE(printed(" @ subroutine contours1"));
+    EXPECT_TRUE(printed(" total nb of plotted curves =       1\n"));
+    EXPECT_EQ(pens().size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// Empty and damaged files: the messages of a file run's ends, never a crash
+// or a hang.
+
+TEST_F(LineFiles, EmptyFilesEndAtOnce) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        out.clear();
+        run_text(kind, "");
+        EXPECT_TRUE(printed(" total nb of plotted curves =       0"));
+    }
+    out.clear();
+    run_text(6, "");
+    EXPECT_TRUE(printed("WHILE READING 1st LINE OF FILE"));
+    EXPECT_TRUE(printed("WHILE READING FILE"));
+    EXPECT_TRUE(driver_log.empty());
+}
+
+TEST_F(LineFiles, DamagedFiles) {
+    std::string binary;
+    for (int r = 0; r < 64; ++r)
+        for (int b = 0; b < 256; ++b) binary += static_cast<char>(b);
+    struct Case {
+        int kind;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, "abc  45.0   10.0\n", "WHILE READING FILE"},
+        {1, "  8  4x.0   10.0\n", "WHILE READING FILE"},
+        {1, "-10  45.0   10.0\n", " total nb of plotted curves =       1"},
+        {1, " 40  45.0   10.0\n50505050\n", " total nb of plotted curves =       1"},
+        {2, "11   10.0000   4y.0000\n", "WHILE READING FILE"},
+        {3, "1 2147483647\n45 10\n46 11\n", "FILE ENDS BEFORE THE LAST POINT OF ITS LAST CURVE"},
+        {3, "1 -5\n45 10\n", " total nb of plotted curves =       1"},
+        {3, "1 x\n", "WHILE READING FILE"},
+        {3, "1 3\n45 10\n46\n", "FILE ENDS BEFORE THE LAST POINT OF ITS LAST CURVE"},
+        {4, "   45.0   1o.0\n", "WHILE READING FILE"},
+        {5, gshhs_head(1, 99999999, 1, 0, 1, 0, 1) + "0.5 0.5\n", "FILE ENDS BEFORE THE LAST POINT OF ITS LAST CURVE"},
+        // (With clipping a polygon reads exactly its count of points.)
+        {5, gshhs_head(1, -5, 1, 0, 1, 0, 1) + "0.5 0.5\n", "WHILE READING FILE"},
+        {5, gshhs_head(1, 0, 1, 0, 1, 0, 1) + gshhs_head(2, 1, 1, 0, 1, 0, 1) + "0.5 0.5\n",
+         " total nb of plotted curves =       2"},
+        {5, "> 12a456       3 1\n", "WHILE READING FILE"},
+        {6, "2147483647 3 1 10\n0 0\n1 1\n", "WHILE READING DATA LINE #      3"},
+        {6, "-4 3 1 10\n0 0\n", " total nb of plotted curves =       1"},
+        {6, "4 3 1 10\n0 0\n1 x\n", "WHILE READING DATA LINE #      2"},
+        {6, "4 3 1 1e30\n0 0\n0 60\n60 0\n30 30\n", " total nb of plotted curves =       1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        out.clear();
+        run_text(c.kind, c.text);
+        EXPECT_TRUE(printed(c.message));
+    }
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        out.clear();
+        run_text(kind, binary);
+        EXPECT_TRUE(printed("WHILE READING FILE"));
+    }
+    // Every run closed its file: the unit is free for the next one.
+    EXPECT_FALSE(console::unit_is_open(mapping::line_unit));
+}
+
+}  // namespace
+}  // namespace layers_test
