@@ -12,6 +12,9 @@
 #include "console/prompts.hpp"
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
+#include "mapping/contours.hpp"
+#include "mapping/grid.hpp"
+#include "mapping/mappoint.hpp"
 #include "mapping/projection.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
@@ -20,7 +23,6 @@
 #include "plot/setups.hpp"
 #include "runinfo/registry.hpp"
 #include "runinfo/stamp.hpp"
-#include "seismo/map_layers_pending.hpp"
 #include "seismo/sish.hpp"
 #include "seismo/stress.hpp"
 #include "seismo/stress_symbols.hpp"
@@ -28,8 +30,6 @@
 namespace seismo {
 
 namespace {
-
-namespace layers = seismo::pending;
 
 constexpr console::RoutineId kMapseis{"mapseis    ", " 8.2", "2020-11-07"};
 
@@ -123,7 +123,7 @@ struct Grid {
     float latmin = 0, latmax = 0, lonmin = 0, lonmax = 0, dlat = 0, dlon = 0, ticksize = 0;
     int32_t npts = 0, nptick = 0, itype = 0, ndec = 0;
     void call(int32_t inter) {
-        layers::sllgrid3(latmin, latmax, lonmin, lonmax, dlat, dlon, npts, ticksize, nptick, itype, ndec, inter);
+        mapping::sllgrid3(latmin, latmax, lonmin, lonmax, dlat, dlon, npts, ticksize, nptick, itype, ndec, inter);
     }
 };
 
@@ -218,17 +218,17 @@ void run(const Events& ev, float threshold_rad) {
     if (kept.scale_to_fit) {
         message("SCALING GRID IN A4 Portrait");
         float xmin, ymin, xmax, ymax;
-        layers::extrllgrid(xmin, ymin, xmax, ymax);
+        mapping::extrllgrid(xmin, ymin, xmax, ymax);
         float x0 = 2.0f, y0 = 2.0f, xl = 17.0f, yl = 26.0f;
         int32_t equal = 1;
         plot::sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, equal, 1);
     }
     message("PLOTTING LAT LONG GRID");
-    layers::drawllgrid();
+    mapping::drawllgrid();
     if (kept.map_points) {
         message("PLOTTING LOCATION");
         bool projected = true;
-        layers::mappoint(projected, 0);
+        mapping::mappoint(projected, 0);
     }
     const int32_t n = std::clamp(ev.n, int32_t{0}, ev.nmax);
     if (kept.epicentres || kept.stress) {
@@ -246,7 +246,7 @@ void run(const Events& ev, float threshold_rad) {
         message("PLOTTING LAT LONG CONTOURS");
         Grid g;
         g.call(3);
-        layers::contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
+        mapping::contours1(g.lonmin, g.lonmax, g.latmin, g.latmax, 1);
     }
 }
 
@@ -263,7 +263,7 @@ void initialise(const Events& ev, int32_t inter) {
     int32_t iproj = 0;
     mapping::sprojll2(iproj, inter);
     bool projected = true;
-    layers::mappoint(projected, inter);
+    mapping::mappoint(projected, inter);
     float sizmaxa = 0, sizmina = 0;
     int32_t iepisym = 0, isha = 0;
     smapsh2(sizmaxa, sizmina, iepisym, isha, inter);

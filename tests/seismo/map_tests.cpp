@@ -12,7 +12,9 @@
 #include "console/iocom.hpp"
 #include "console/text.hpp"
 #include "console/units.hpp"
+#include "catalogue/settings.hpp"
 #include "geometry/angles.hpp"
+#include "mapping/grid.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/plot_fixture.hpp"
@@ -243,8 +245,11 @@ protected:
         out.clear();
         driver_log.clear();
     }
-    void map(const std::string& answers_text, int32_t n, bool lsish) {
-        answers(answers_text);
+    // Runs the map command on the answers, the line-file and map-point
+    // switches first turned off (their menus are tested with the layers)
+    // unless `layers` is true.
+    void map(const std::string& answers_text, int32_t n, bool lsish, bool layers = false) {
+        answers((layers ? "" : "340\nn\n343\nn\n") + answers_text);
         seismo::mapseis4(xd, yd, lon, lat, depth, date, time, strike, dip, rake, n, kMax, 2, lsish, 1, 0);
     }
     int header_lines() const {
@@ -277,9 +282,12 @@ TEST_F(MapCommand, RunWritesOneHeaderPerRunAndOneRowPerEvent) {
 }
 
 TEST_F(MapCommand, NoEventsStillWriteTheHeader) {
-    map("1000\n99\n", 0, true);
+    // The map-points and line-file menus are offered all the same.
+    map("1000\n99\n99\n99\n", 0, true, true);
     EXPECT_EQ(header_lines(), 1);
     EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(printed(" PLOTTING LOCATION\n"));
+    EXPECT_TRUE(printed(" PLOTTING LAT LONG CONTOURS\n"));
 }
 
 TEST_F(MapCommand, SwitchesDecideWhatIsProjectedDrawnAndWritten) {
@@ -340,8 +348,20 @@ TEST_F(MapCommand, FailedSiShWriteIsReported) {
 }
 
 TEST_F(MapCommand, GridBoundsFromTheExtractionTests) {
-    // Command 330 and the menu's plot file name line; help.
+    // Taken whether the tests are on or not; the depth bounds and the rest
+    // of the grid are left alone.
+    catalogue::seistest.testgen = false;
+    catalogue::seistest.latmin = -45.0f, catalogue::seistest.latmax = 10.0f;
+    catalogue::seistest.lonmin = -85.0f, catalogue::seistest.lonmax = -60.0f;
+    const mapping::gridll before = mapping::grid;
     map("330\n900\n99\n", 0, false);
+    EXPECT_EQ(mapping::grid.latmin, geometry::rad(-45.0f));
+    EXPECT_EQ(mapping::grid.latmax, geometry::rad(10.0f));
+    EXPECT_EQ(mapping::grid.lonmin, geometry::rad(-85.0f));
+    EXPECT_EQ(mapping::grid.lonmax, geometry::rad(-60.0f));
+    EXPECT_FLOAT_EQ(mapping::grid.dlat, before.dlat);  // through degrees and back
+    EXPECT_EQ(mapping::grid.npts, before.npts);
+    EXPECT_EQ(mapping::grid.itype, before.itype);
     EXPECT_TRUE(printed(" plot file name: seis.map.ps         \n"));  // its first 20 characters
     EXPECT_TRUE(printed("                HELP DESK:                 \n"));
 }
