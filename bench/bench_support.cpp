@@ -1,16 +1,16 @@
 #include "bench_support.hpp"
 
-#include "catalogue/reader.hpp"
-#include "console/files.hpp"
-#include "console/iocom.hpp"
-#include "console/units.hpp"
-#include "geometry/angles.hpp"
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <sstream>
+
+#include "catalogue/reader.hpp"
+#include "console/files.hpp"
+#include "console/iocom.hpp"
+#include "console/units.hpp"
+#include "geometry/angles.hpp"
 
 namespace bench {
 std::atomic<long long> g_allocations{0};
@@ -95,6 +95,16 @@ void start_console(std::string& sink) {
     console::initfio(1, 2, 1);
     geometry::trigoset();
     catalogue::gcmtreadex1(1, 5);
+}
+
+}  // namespace bench
+
+namespace bench {
+
+void fill_store(bool dek, std::string& sink) {
+    start_console(sink);
+    console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + catalogue_path(dek) + "\n");
+    catalogue::gcmtreadex1(1, 0);
 }
 
 }  // namespace bench

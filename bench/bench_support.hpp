@@ -23,4 +23,7 @@ void start_console(std::string& sink);
 // written into the working directory on first use.
 const std::string& catalogue_path(bool dek);
 
+// start_console, then the store filled with the kEvents events of the format.
+void fill_store(bool dek, std::string& sink);
+
 }  // namespace bench

@@ -38,8 +38,6 @@ namespace {
 
 std::string sink;
 
-void start_console() { bench::start_console(sink); }
-
 // Every test on: wide bounds and a 100-vertex great-circle polygon that most
 // events lie inside, so that nearly every event goes through every test.
 void all_tests_on() {
@@ -72,7 +70,7 @@ void all_tests_on() {
 }
 
 void read_catalogue(benchmark::State& state, bool dek, bool tests) {
-    start_console();
+    bench::start_console(sink);
     if (tests) all_tests_on();
     const std::string answers = std::string(dek ? "1000\n" : "1001\n") + catalogue_path(dek) + "\n";
     long long events = 0, allocations = 0;

@@ -36,16 +36,8 @@ namespace fs = std::filesystem;
 
 std::string sink;
 
-// Fills the store with kEvents events of the format.
-void fill_store(bool dek) {
-    bench::start_console(sink);
-    const std::string& path = catalogue_path(dek);
-    console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + path + "\n");
-    catalogue::gcmtreadex1(1, 0);
-}
-
 void write_store(benchmark::State& state, bool dek, int32_t command) {
-    fill_store(dek);
+    bench::fill_store(dek, sink);
     if (catalogue::gcmt.nevents != kEvents) {
         state.SkipWithError("the store is not full");
         return;

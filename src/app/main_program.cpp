@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/pending.hpp"
 #include "catalogue/listing.hpp"
 #include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
@@ -20,6 +19,7 @@
 #include "runinfo/header.hpp"
 #include "runinfo/registry.hpp"
 #include "seismo/focal_command.hpp"
+#include "seismo/map_command.hpp"
 #include "seismo/stereonet.hpp"
 
 namespace app {
@@ -57,9 +57,9 @@ void startup(MainState& s) {
     plot::splotattributes(5);
     catalogue::gcmtreadex1(s.reader_slot, 5);
     auto& g = catalogue::gcmt;
-    pending::mapseis4(g.work1.data(), g.work2.data(), g.rlong.data(), g.rlat.data(), g.depth.data(),
-                      g.date1.data(), g.time.data(), g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1),
-                      g.nevents, s.capacity, s.sish_slot, s.sish_switch, s.map_subplot, 5);
+    seismo::mapseis4(g.work1.data(), g.work2.data(), g.rlong.data(), g.rlat.data(), g.depth.data(),
+                     g.date1.data(), g.time.data(), g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1),
+                     g.nevents, s.capacity, s.sish_slot, s.sish_switch, s.map_subplot, 5);
     int32_t iproj = 0;
     seismo::sspro(iproj, 5);
     seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2), g.dipd0.column(2),
@@ -123,9 +123,9 @@ void close_sish_and_plot(const MainState& s) {
 
 void map_run(MainState& s, int32_t plane) {
     auto& g = catalogue::gcmt;
-    pending::mapseis4(g.work1.data(), g.work2.data(), g.rlong.data(), g.rlat.data(), g.depth.data(),
-                      g.date1.data(), g.time.data(), g.azd0.column(plane), g.dipd0.column(plane),
-                      g.rakd0.column(plane), g.nevents, s.capacity, s.sish_slot, s.sish_switch, s.map_subplot, 0);
+    seismo::mapseis4(g.work1.data(), g.work2.data(), g.rlong.data(), g.rlat.data(), g.depth.data(),
+                     g.date1.data(), g.time.data(), g.azd0.column(plane), g.dipd0.column(plane),
+                     g.rakd0.column(plane), g.nevents, s.capacity, s.sish_slot, s.sish_switch, s.map_subplot, 0);
 }
 
 // Handles one command number; false when the run ends.

@@ -128,11 +128,14 @@ void writepbsv2(const float* shmax, const int32_t* isv, const int32_t* ivqual, c
 
 namespace seismo {
 
-void event_stress(EventStress& s, float strike_deg, float dip_deg, float rake_deg, float threshold) {
+bool event_stress(EventStress& s, float strike_deg, float dip_deg, float rake_deg, float threshold) {
     using geometry::rad;
     fsadr2steff(s.azsr, s.plsr, rad(strike_deg), rad(dip_deg), rad(rake_deg), 0.0f);
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(s.azsr[k]) || !std::isfinite(s.plsr[k])) return false;
     siap2sv2(&s.shmax, &s.isv, &s.ivqual, &s.azsr[0], &s.plsr[0], &s.azsr[1], &s.plsr[1], &s.azsr[2], &s.plsr[2],
              threshold, 1);
+    return true;
 }
 
 void write_event_stress(const EventStress& s, int32_t unit) {

@@ -50,7 +50,9 @@ struct EventStress {
 
 // The stress of one event from its nodal plane in degrees: fsadr2steff with
 // friction angle 0, then siap2sv2 against the plunge threshold (radians).
-void event_stress(EventStress& s, float strike_deg, float dip_deg, float rake_deg, float threshold);
+// False, with the regime left unset, when the plane gives no finite axes (a
+// strike, dip or rake that is not a number): such an event has no regime.
+bool event_stress(EventStress& s, float strike_deg, float dip_deg, float rake_deg, float threshold);
 
 // writepbsv2 for that one event.
 void write_event_stress(const EventStress& s, int32_t unit);
