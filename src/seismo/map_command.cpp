@@ -159,7 +159,7 @@ void page_texts(int32_t n) {
     plot::stextalign(saved_align, 1);
 }
 
-// A map position the projection could not place (1e20 stands for infinity).
+// Whether the projection placed a map position (1e20 stands for infinity).
 bool placed(float x, float y) { return std::fabs(x) < 1.0e19f && std::fabs(y) < 1.0e19f; }
 
 // RUN step 9: per event the stress axes, the regime and SHmax, the console
@@ -239,7 +239,14 @@ void run(const Events& ev, float threshold_rad) {
     }
     if (kept.epicentres) {
         message("PLOTTING EPICENTERS");
-        dmapstloc(ev.xd, ev.yd, n);
+        // Runs of events the projection placed: a symbol at infinity would
+        // only reach the plot driver as coordinates it has to clamp.
+        int32_t first = 0;
+        for (int32_t j = 0; j <= n; ++j) {
+            if (j < n && placed(ev.xd[j], ev.yd[j])) continue;
+            if (j > first) dmapstloc(&ev.xd[first], &ev.yd[first], j - first);
+            first = j + 1;
+        }
     }
     if (kept.stress) stress_directions(ev, threshold_rad);
     if (kept.contours) {

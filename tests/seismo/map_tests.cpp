@@ -339,6 +339,26 @@ TEST_F(MapCommand, EventsTheProjectionCannotPlaceGetNoSymbolButTheirRow) {
     EXPECT_EQ(rows(), kMax);
 }
 
+TEST_F(MapCommand, EpicentresTheProjectionCannotPlaceAreNotDrawn) {
+    // An epicentre symbol at infinity would reach the plot driver as
+    // coordinates it can only clamp, with a warning per vertex; the events on
+    // either side of it keep theirs.
+    lat[1] = 90.0f;
+    lat[3] = -90.0f;
+    map("342\nn\n1000\n99\n", kMax, false);
+    ASSERT_GE(std::fabs(yd[1]), 1.0e19f);
+    std::size_t figures = 0;
+    for (const auto& c : driver_log) {
+        if (c.entry != "depolygon") continue;
+        ++figures;
+        for (std::size_t k = 0; k < c.x.size(); ++k) {
+            EXPECT_LT(std::fabs(c.x[k]), 1.0e6f);
+            EXPECT_LT(std::fabs(c.y[k]), 1.0e6f);
+        }
+    }
+    EXPECT_GE(figures, 2u);  // events 1 and 3 (at least one figure each)
+}
+
 TEST_F(MapCommand, FailedSiShWriteIsReported) {
     // The slot's unit is not open: every write fails.
     console::close_unit(console::fio.iouf(2));
