@@ -3,6 +3,8 @@
 // (or from the copies in tests/data/catalogue when it is absent).
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,15 @@ void start_console(std::string& sink);
 // written into the working directory on first use.
 const std::string& catalogue_path(bool dek);
 
-// start_console, then the store filled with the kEvents events of the format.
+// The store filled by the reader's menu with the kEvents events of the
+// format (the console started already).
+void read_store(bool dek);
+
+// start_console, then read_store.
 void fill_store(bool dek, std::string& sink);
+
+// The rate of events and the allocations per event of a benchmark's timed
+// calls.
+void count_per_event(benchmark::State& state, long long events, long long allocations);
 
 }  // namespace bench

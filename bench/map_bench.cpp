@@ -8,23 +8,18 @@
 // that this benchmark leaves in the working directory.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <string>
 
 #include "bench_support.hpp"
-#include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
-#include "geometry/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "seismo/map_command.hpp"
 
-using bench::catalogue_path;
 using bench::g_allocations;
 using bench::kEvents;
 
@@ -74,8 +69,7 @@ void BM_MapRun(benchmark::State& state) {
         events += catalogue::gcmt.nevents;
     }
     if (sink.find("PLOTTING STRESS DIRECTIONS") == std::string::npos) state.SkipWithError("the map was not drawn");
-    state.SetItemsProcessed(events);
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
+    bench::count_per_event(state, events, allocations);
     state.counters["ps_MB"] = static_cast<double>(fs::file_size(ps)) / 1.0e6;
     console::reset_units();
 }

@@ -7,26 +7,16 @@
 // event written.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <new>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "bench_support.hpp"
-#include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
 #include "catalogue/writer.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
-#include "geometry/angles.hpp"
 
-using bench::catalogue_path;
 using bench::g_allocations;
 using bench::kEvents;
 
@@ -57,8 +47,7 @@ void write_store(benchmark::State& state, bool dek, int32_t command) {
         events += catalogue::gcmt.nevents;
         if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
     }
-    state.SetItemsProcessed(events);
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
+    bench::count_per_event(state, events, allocations);
     fs::remove(out);
     console::reset_units();
 }
