@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "catalogue/reader.hpp"
+#include "catalogue/store.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -106,9 +107,10 @@ void read_store(bool dek) {
     catalogue::gcmtreadex1(1, 0);
 }
 
-void fill_store(bool dek, std::string& sink) {
+bool fill_store(bool dek, std::string& sink) {
     start_console(sink);
     read_store(dek);
+    return catalogue::gcmt.nevents == kEvents;
 }
 
 void count_per_event(benchmark::State& state, long long events, long long allocations) {

@@ -29,11 +29,28 @@ const std::string& catalogue_path(bool dek);
 // format (the console started already).
 void read_store(bool dek);
 
-// start_console, then read_store.
-void fill_store(bool dek, std::string& sink);
+// start_console, then read_store; whether the store holds kEvents events.
+bool fill_store(bool dek, std::string& sink);
 
 // The rate of events and the allocations per event of a benchmark's timed
 // calls.
 void count_per_event(benchmark::State& state, long long events, long long allocations);
+
+// The benchmark's loop: prepare() untimed, then run() timed with its
+// allocations counted, once per iteration; run() returns the number of
+// events it handled. Reported through count_per_event.
+template <class Prepare, class Run>
+void run_per_event(benchmark::State& state, Prepare prepare, Run run) {
+    long long events = 0, allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const long long before = g_allocations.load();
+        events += run();
+        allocations += g_allocations.load() - before;
+    }
+    count_per_event(state, events, allocations);
+}
 
 }  // namespace bench

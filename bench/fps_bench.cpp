@@ -20,7 +20,6 @@
 #include "seismo/focal_command.hpp"
 #include "seismo/stereonet.hpp"
 
-using bench::g_allocations;
 using bench::kEvents;
 
 namespace {
@@ -58,23 +57,22 @@ void BM_PlotFocalMechanisms(benchmark::State& state) {
     std::string answers = "1000\n\n" + out.string() + "\ny\n";
     for (int p = 2; p <= kEvents / 20; ++p) answers += "\n";
     answers += "99\n\n";
-    long long events = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(out);
-        sink.clear();
-        console::attach_input_text(5, answers);
-        state.ResumeTiming();
-        const long long before = g_allocations.load();
-        seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
-                          g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents, 2,
-                          1, 0);
-        plot::plend();
-        allocations += g_allocations.load() - before;
-        events += g.nevents;
-        if (sink.find("Data 39981 -> 40000") == std::string::npos) state.SkipWithError("the RUN did not complete");
-    }
-    bench::count_per_event(state, events, allocations);
+    bench::run_per_event(
+        state,
+        [&] {
+            fs::remove(out);
+            sink.clear();
+            console::attach_input_text(5, answers);
+        },
+        [&] {
+            seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
+                              g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents,
+                              2, 1, 0);
+            plot::plend();
+            if (sink.find("Data 39981 -> 40000") == std::string::npos)
+                state.SkipWithError("the RUN did not complete");
+            return g.nevents;
+        });
     state.counters["file_MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
     console::reset_units();
 }

@@ -17,9 +17,6 @@
 #include "console/iocom.hpp"
 #include "console/units.hpp"
 
-using bench::g_allocations;
-using bench::kEvents;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,27 +24,24 @@ namespace fs = std::filesystem;
 std::string sink;
 
 void write_store(benchmark::State& state, bool dek, int32_t command) {
-    bench::fill_store(dek, sink);
-    if (catalogue::gcmt.nevents != kEvents) {
+    if (!bench::fill_store(dek, sink)) {
         state.SkipWithError("the store is not full");
         return;
     }
     const fs::path out = fs::current_path() / "writer_bench_out.txt";
     const std::string answers = std::to_string(command) + "\n" + out.string() + "\ny\n99\n";
-    long long events = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(out);
-        sink.clear();
-        console::attach_input_text(5, answers);
-        state.ResumeTiming();
-        const long long before = g_allocations.load();
-        catalogue::gcmtwrite1(1, 0);
-        allocations += g_allocations.load() - before;
-        events += catalogue::gcmt.nevents;
-        if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
-    }
-    bench::count_per_event(state, events, allocations);
+    bench::run_per_event(
+        state,
+        [&] {
+            fs::remove(out);
+            sink.clear();
+            console::attach_input_text(5, answers);
+        },
+        [&] {
+            catalogue::gcmtwrite1(1, 0);
+            if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
+            return catalogue::gcmt.nevents;
+        });
     fs::remove(out);
     console::reset_units();
 }
