@@ -113,6 +113,12 @@ bool fill_store(bool dek, std::string& sink) {
     return catalogue::gcmt.nevents == kEvents;
 }
 
+void prepare_run(const fs::path& out, std::string& sink, const std::string& answers) {
+    fs::remove(out);
+    sink.clear();
+    console::attach_input_text(5, answers);
+}
+
 void count_per_event(benchmark::State& state, long long events, long long allocations) {
     state.SetItemsProcessed(events);
     state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));

@@ -32,6 +32,10 @@ void read_store(bool dek);
 // start_console, then read_store; whether the store holds kEvents events.
 bool fill_store(bool dek, std::string& sink);
 
+// Before a timed run: the file it writes removed, the transcript emptied
+// and the run's answers on the keyboard.
+void prepare_run(const std::filesystem::path& out, std::string& sink, const std::string& answers);
+
 // The rate of events and the allocations per event of a benchmark's timed
 // calls.
 void count_per_event(benchmark::State& state, long long events, long long allocations);

@@ -59,11 +59,7 @@ void BM_PlotFocalMechanisms(benchmark::State& state) {
     answers += "99\n\n";
     bench::run_per_event(
         state,
-        [&] {
-            fs::remove(out);
-            sink.clear();
-            console::attach_input_text(5, answers);
-        },
+        [&] { bench::prepare_run(out, sink, answers); },
         [&] {
             seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
                               g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents,

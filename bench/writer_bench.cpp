@@ -32,11 +32,7 @@ void write_store(benchmark::State& state, bool dek, int32_t command) {
     const std::string answers = std::to_string(command) + "\n" + out.string() + "\ny\n99\n";
     bench::run_per_event(
         state,
-        [&] {
-            fs::remove(out);
-            sink.clear();
-            console::attach_input_text(5, answers);
-        },
+        [&] { bench::prepare_run(out, sink, answers); },
         [&] {
             catalogue::gcmtwrite1(1, 0);
             if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
