@@ -1,6 +1,7 @@
-// Shared pieces of the catalogue benchmarks: an allocation counter and the
-// 40,000-event catalogues built from the monthly files of the shared data
-// (or from the copies in tests/data/catalogue when it is absent).
+// Shared pieces of the benchmarks: an allocation counter, the 40,000-event
+// catalogues built from the monthly files of the shared data (or from the
+// copies in tests/data/catalogue when it is absent), the store filled from
+// them, and the timed loop of a run reported per event.
 #pragma once
 
 #include <benchmark/benchmark.h>
