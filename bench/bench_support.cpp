@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "catalogue/reader.hpp"
+#include "catalogue/store.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -101,10 +102,26 @@ void start_console(std::string& sink) {
 
 namespace bench {
 
-void fill_store(bool dek, std::string& sink) {
-    start_console(sink);
+void read_store(bool dek) {
     console::attach_input_text(5, std::string(dek ? "1000\n" : "1001\n") + catalogue_path(dek) + "\n");
     catalogue::gcmtreadex1(1, 0);
+}
+
+bool fill_store(bool dek, std::string& sink) {
+    start_console(sink);
+    read_store(dek);
+    return catalogue::gcmt.nevents == kEvents;
+}
+
+void prepare_run(const fs::path& out, std::string& sink, const std::string& answers) {
+    fs::remove(out);
+    sink.clear();
+    console::attach_input_text(5, answers);
+}
+
+void count_per_event(benchmark::State& state, long long events, long long allocations) {
+    state.SetItemsProcessed(events);
+    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
 }
 
 }  // namespace bench

@@ -6,26 +6,20 @@
 // bench_support). Allocations are counted and reported per event drawn.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <string>
 
 #include "bench_support.hpp"
-#include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
-#include "geometry/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "runinfo/registry.hpp"
 #include "seismo/focal_command.hpp"
 #include "seismo/stereonet.hpp"
 
-using bench::catalogue_path;
-using bench::g_allocations;
 using bench::kEvents;
 
 namespace {
@@ -47,8 +41,7 @@ bool start_up() {
     auto& g = catalogue::gcmt;
     seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2), g.dipd0.column(2),
                       g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents, 2, 1, 5);
-    console::attach_input_text(5, std::string("1001\n") + catalogue_path(false) + "\n");
-    catalogue::gcmtreadex1(1, 0);
+    bench::read_store(false);
     return g.nevents == kEvents;
 }
 
@@ -64,24 +57,18 @@ void BM_PlotFocalMechanisms(benchmark::State& state) {
     std::string answers = "1000\n\n" + out.string() + "\ny\n";
     for (int p = 2; p <= kEvents / 20; ++p) answers += "\n";
     answers += "99\n\n";
-    long long events = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(out);
-        sink.clear();
-        console::attach_input_text(5, answers);
-        state.ResumeTiming();
-        const long long before = g_allocations.load();
-        seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
-                          g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents, 2,
-                          1, 0);
-        plot::plend();
-        allocations += g_allocations.load() - before;
-        events += g.nevents;
-        if (sink.find("Data 39981 -> 40000") == std::string::npos) state.SkipWithError("the RUN did not complete");
-    }
-    state.SetItemsProcessed(events);
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
+    bench::run_per_event(
+        state,
+        [&] { bench::prepare_run(out, sink, answers); },
+        [&] {
+            seismo::fpsbchbll(g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1), g.azd0.column(2),
+                              g.dipd0.column(2), g.rakd0.column(2), g.date1.data(), catalogue::maxevents, g.nevents,
+                              2, 1, 0);
+            plot::plend();
+            if (sink.find("Data 39981 -> 40000") == std::string::npos)
+                state.SkipWithError("the RUN did not complete");
+            return g.nevents;
+        });
     state.counters["file_MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
     console::reset_units();
 }

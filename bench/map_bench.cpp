@@ -8,25 +8,17 @@
 // that this benchmark leaves in the working directory.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <string>
 
 #include "bench_support.hpp"
-#include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
-#include "geometry/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "seismo/map_command.hpp"
-
-using bench::catalogue_path;
-using bench::g_allocations;
-using bench::kEvents;
 
 namespace {
 
@@ -42,9 +34,9 @@ void map(int32_t inter) {
 }
 
 void BM_MapRun(benchmark::State& state) {
-    bench::fill_store(false, sink);
+    const bool full = bench::fill_store(false, sink);
     plot::splotattributes(5);
-    if (catalogue::gcmt.nevents != kEvents) {
+    if (!full) {
         state.SkipWithError("the store is not full");
         return;
     }
@@ -55,27 +47,24 @@ void BM_MapRun(benchmark::State& state) {
     // for each menu the RUN may show (map points, line files) and the map
     // menu itself.
     const std::string answers = "1000\n\n" + ps.string() + "\n99\n99\n99\n";
-    long long events = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(ps);
-        fs::remove(sish);
-        console::attach_input_text(5, sish.string() + "\n");
-        console::opefou(2, "extracted si-sh output", 0);
-        sink.clear();
-        console::attach_input_text(5, answers);
-        state.ResumeTiming();
-        const long long before = g_allocations.load();
-        map(0);
-        console::attach_input_text(5, "\n");
-        plot::plend();
-        console::clofou(2, 1);
-        allocations += g_allocations.load() - before;
-        events += catalogue::gcmt.nevents;
-    }
+    bench::run_per_event(
+        state,
+        [&] {
+            fs::remove(ps);
+            fs::remove(sish);
+            console::attach_input_text(5, sish.string() + "\n");
+            console::opefou(2, "extracted si-sh output", 0);
+            sink.clear();
+            console::attach_input_text(5, answers);
+        },
+        [&] {
+            map(0);
+            console::attach_input_text(5, "\n");
+            plot::plend();
+            console::clofou(2, 1);
+            return catalogue::gcmt.nevents;
+        });
     if (sink.find("PLOTTING STRESS DIRECTIONS") == std::string::npos) state.SkipWithError("the map was not drawn");
-    state.SetItemsProcessed(events);
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
     state.counters["ps_MB"] = static_cast<double>(fs::file_size(ps)) / 1.0e6;
     console::reset_units();
 }

@@ -83,9 +83,8 @@ void read_catalogue(benchmark::State& state, bool dek, bool tests) {
         events += catalogue::gcmtread.nread;
         if (catalogue::gcmtread.nread != kEvents) state.SkipWithError("the read stopped early");
     }
-    state.SetItemsProcessed(events);
+    bench::count_per_event(state, events, allocations);
     state.counters["kept"] = catalogue::gcmt.nevents;
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
     console::reset_units();
 }
 

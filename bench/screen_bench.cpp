@@ -71,20 +71,28 @@ void close_window() {
     win::dispose_window(screen::qz.qzwindow);
 }
 
-void report(benchmark::State& state, const Coast& c) {
+// The coast loaded and the window open, or the benchmark skipped.
+bool start(benchmark::State& state, Coast& c) {
+    if (!load_coast(c)) {
+        state.SkipWithError("world_coast_l.gshhs of the shared data not found");
+        return false;
+    }
+    open_window();
+    return true;
+}
+
+// The counters of the run, then the window closed.
+void finish(benchmark::State& state, const Coast& c) {
     state.counters["on_screen"] = win::on_screen() ? 1 : 0;
     state.counters["segments"] = static_cast<double>(c.segments() * kRepeats);
     state.counters["segments/s"] = benchmark::Counter(static_cast<double>(c.segments() * kRepeats) * state.iterations(),
                                                       benchmark::Counter::kIsRate);
+    close_window();
 }
 
 void BM_Polylines(benchmark::State& state) {
     Coast c;
-    if (!load_coast(c)) {
-        state.SkipWithError("world_coast_l.gshhs of the shared data not found");
-        return;
-    }
-    open_window();
+    if (!start(state, c)) return;
     for (auto _ : state) {
         for (int r = 0; r < kRepeats; ++r)
             for (std::size_t p = 0; p + 1 < c.starts.size(); ++p)
@@ -95,17 +103,12 @@ void BM_Polylines(benchmark::State& state) {
                 }
         win::flush(screen::qz.qzcontext);
     }
-    report(state, c);
-    close_window();
+    finish(state, c);
 }
 
 void BM_PenPaths(benchmark::State& state) {
     Coast c;
-    if (!load_coast(c)) {
-        state.SkipWithError("world_coast_l.gshhs of the shared data not found");
-        return;
-    }
-    open_window();
+    if (!start(state, c)) return;
     for (auto _ : state) {
         for (int r = 0; r < kRepeats; ++r)
             for (std::size_t p = 0; p + 1 < c.starts.size(); ++p)
@@ -114,8 +117,7 @@ void BM_PenPaths(benchmark::State& state) {
         screen::endpath();
         win::flush(screen::qz.qzcontext);
     }
-    report(state, c);
-    close_window();
+    finish(state, c);
 }
 
 BENCHMARK(BM_Polylines)->Unit(benchmark::kMillisecond)->UseRealTime();

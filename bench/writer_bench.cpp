@@ -7,28 +7,15 @@
 // event written.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <new>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "bench_support.hpp"
-#include "catalogue/reader.hpp"
 #include "catalogue/store.hpp"
 #include "catalogue/writer.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
-#include "geometry/angles.hpp"
-
-using bench::catalogue_path;
-using bench::g_allocations;
-using bench::kEvents;
 
 namespace {
 
@@ -37,28 +24,20 @@ namespace fs = std::filesystem;
 std::string sink;
 
 void write_store(benchmark::State& state, bool dek, int32_t command) {
-    bench::fill_store(dek, sink);
-    if (catalogue::gcmt.nevents != kEvents) {
+    if (!bench::fill_store(dek, sink)) {
         state.SkipWithError("the store is not full");
         return;
     }
     const fs::path out = fs::current_path() / "writer_bench_out.txt";
     const std::string answers = std::to_string(command) + "\n" + out.string() + "\ny\n99\n";
-    long long events = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(out);
-        sink.clear();
-        console::attach_input_text(5, answers);
-        state.ResumeTiming();
-        const long long before = g_allocations.load();
-        catalogue::gcmtwrite1(1, 0);
-        allocations += g_allocations.load() - before;
-        events += catalogue::gcmt.nevents;
-        if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
-    }
-    state.SetItemsProcessed(events);
-    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, events));
+    bench::run_per_event(
+        state,
+        [&] { bench::prepare_run(out, sink, answers); },
+        [&] {
+            catalogue::gcmtwrite1(1, 0);
+            if (sink.find("WRITING COMPLETED") == std::string::npos) state.SkipWithError("the write did not complete");
+            return catalogue::gcmt.nevents;
+        });
     fs::remove(out);
     console::reset_units();
 }

@@ -20,9 +20,9 @@ using plot::setter_lines::dashes43;
 
 constexpr console::RoutineId kScall{"scall      ", " 7.1", "2015-11-16"};
 
-using menu_lines::label_f83;
-using menu_lines::label_i6;
-using menu_lines::label_text;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_real;
+using plot::setter_lines::text_text;
 
 // The working values handed to the set-up routines, which fill or replace
 // them and store what they end with.
@@ -80,8 +80,8 @@ struct Label {
 void fixed_lines(bool listing) {
     auto pick = [&](const Label& l) { return listing ? l.listing : l.menu; };
     say("         1 - FIXED PARAMETERS");
-    label_i6(pick({"max nb of fixed params    :", "max nb of fixed params .........."}), kMaxFixedParameters);
-    label_i6(pick({"current nb of fixed params:", "current nb of fixed params ...100"}), pfixblk.nparfix);
+    text_int(pick({"max nb of fixed params    :", "max nb of fixed params .........."}), kMaxFixedParameters);
+    text_int(pick({"current nb of fixed params:", "current nb of fixed params ...100"}), pfixblk.nparfix);
     say("current fixed parameters:");
     fixed_table();
     dashes43();
@@ -91,13 +91,13 @@ void fixed_lines(bool listing) {
 void running_point_lines(bool listing) {
     auto pick = [&](const Label& l) { return listing ? l.listing : l.menu; };
     say("         3 - RUNNING POINT PARAMETERS");
-    label_i6(pick({"max nb of points .........:", "max nb of points ................"}), kCurveBufferSize);
-    label_i6(pick({"nb of points to draw .....:", "nb of points to draw .........300"}), ptblk.np);
-    label_f83(pick({"nb of segments to draw ...:", "nb of segments to draw .......300"}), ptblk.rnseg);
-    label_f83(pick({"initial value ............:", "initial value ................310"}), ptblk.pti);
-    label_f83(pick({"final   value ............:", "final   value ................310"}), ptblk.ptf);
-    label_f83(pick({"increment ................:", "increment ....................320"}), ptblk.ptd);
-    label_text(pick({"name .....................:", "name .........................330"}), ptblk.ptname);
+    text_int(pick({"max nb of points .........:", "max nb of points ................"}), kCurveBufferSize);
+    text_int(pick({"nb of points to draw .....:", "nb of points to draw .........300"}), ptblk.np);
+    text_real(pick({"nb of segments to draw ...:", "nb of segments to draw .......300"}), ptblk.rnseg);
+    text_real(pick({"initial value ............:", "initial value ................310"}), ptblk.pti);
+    text_real(pick({"final   value ............:", "final   value ................310"}), ptblk.ptf);
+    text_real(pick({"increment ................:", "increment ....................320"}), ptblk.ptd);
+    text_text(pick({"name .....................:", "name .........................330"}), ptblk.ptname);
 }
 
 // Every curve parameter without command numbers.
@@ -107,12 +107,12 @@ void list() {
     say("                 CURVES");
     fixed_lines(true);
     say("         2 - LEVEL PARAMETERS");
-    label_text("level name ...............:", plevblk.plevname);
-    label_f83("level initial value ......:", plevblk.plevi);
-    label_f83("level final   value ......:", plevblk.plevf);
-    label_f83("level increment ..........:", plevblk.plevd);
-    label_f83("single level value .......:", plevblk.plevi);
-    label_i6("nb of level curves .......:", plevblk.nlev);
+    text_text("level name ...............:", plevblk.plevname);
+    text_real("level initial value ......:", plevblk.plevi);
+    text_real("level final   value ......:", plevblk.plevf);
+    text_real("level increment ..........:", plevblk.plevd);
+    text_real("single level value .......:", plevblk.plevi);
+    text_int("nb of level curves .......:", plevblk.nlev);
     dashes43();
     running_point_lines(true);
     console::menutail();
@@ -125,12 +125,12 @@ void show_menu() {
     dashes43();
     fixed_lines(false);
     say("         2 - LEVEL PARAMETERS");
-    label_i6("nb of level curves ...........200", plevblk.nlev);
-    label_f83("level initial value ..........210", plevblk.plevi);
-    label_f83("level final   value ..........210", plevblk.plevf);
-    label_f83("level increment ..............210", plevblk.plevd);
-    label_f83("single level value ...........210", plevblk.plevi);
-    label_text("level name ...................210", plevblk.plevname);
+    text_int("nb of level curves ...........200", plevblk.nlev);
+    text_real("level initial value ..........210", plevblk.plevi);
+    text_real("level final   value ..........210", plevblk.plevf);
+    text_real("level increment ..............210", plevblk.plevd);
+    text_real("single level value ...........210", plevblk.plevi);
+    text_text("level name ...................210", plevblk.plevname);
     dashes43();
     running_point_lines(false);
     menu_lines::exit_and_tail();

@@ -25,9 +25,9 @@ using plot::setter_lines::dashes43;
 constexpr console::RoutineId kScparfixnb{"scparfixnb ", " 2.1", "2015-11-16"};
 constexpr console::RoutineId kScparfix{"scparfix   ", " 6.2", "2015-11-20"};
 
-using menu_lines::label_f83;
-using menu_lines::label_i6;
-using menu_lines::label_text;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_real;
+using plot::setter_lines::text_text;
 using menu_lines::menu_choice;
 
 void show_count_menu(int32_t count) {
@@ -35,8 +35,8 @@ void show_count_menu(int32_t count) {
     dashes43();
     say("          CURVES FIXED PARAMETERS   ");
     dashes43();
-    label_i6("max nb of fixed params ..........", kMaxFixedParameters);
-    label_i6("current nb of fixed params ....10", count);
+    text_int("max nb of fixed params ..........", kMaxFixedParameters);
+    text_int("current nb of fixed params ....10", count);
     menu_lines::exit_and_tail();
 }
 
@@ -96,25 +96,25 @@ void show_slot_menu(const Fixed& f, int32_t index) {
     dashes43();
     say("          CURVES FIXED PARAMETERS    ");
     dashes43();
-    label_i6("max nb of fixed params .........", kMaxFixedParameters);
-    label_i6("current nb of fixed params .....", pfixblk.nparfix);
+    text_int("max nb of fixed params .........", kMaxFixedParameters);
+    text_int("current nb of fixed params .....", pfixblk.nparfix);
     dashes43();
     say("Parameter to modify");
     dashes43();
-    label_i6("index  ..........................", index);
-    label_text("name ..........................10", f.name.view());
-    label_i6("type ..........................20", f.type);
-    label_f83(f.type == 1 ? "real      value ...............30" : "real      value .................", f.real);
-    label_i6(f.type == 2 ? "integer   value ...............40" : "integer   value .................", f.integer);
-    label_text(f.type == 3 ? "character value ...............50" : "character value .................",
+    text_int("index  ..........................", index);
+    text_text("name ..........................10", f.name.view());
+    text_int("type ..........................20", f.type);
+    text_real(f.type == 1 ? "real      value ...............30" : "real      value .................", f.real);
+    text_int(f.type == 2 ? "integer   value ...............40" : "integer   value .................", f.integer);
+    text_text(f.type == 3 ? "character value ...............50" : "character value .................",
                f.value.view());
-    label_text("info:", f.info.view());
+    text_text("info:", f.info.view());
     menu_lines::exit_and_tail();
 }
 
 void no_action_box(std::string_view line, const int32_t* count) {
     console::warninghead(kScparfix);
-    if (count != nullptr) label_i6(line, *count);
+    if (count != nullptr) text_int(line, *count);
     else say(line);
     say("=====> NO ACTION");
     console::warningtail0();
@@ -176,7 +176,7 @@ void scparfixnb(int32_t& nparfixa, int32_t inter) {
     console::cinvin(nparfixa, 0, kMaxFixedParameters, "scparfixnb", "nparfixa", ierr);
     if (ierr != 0) {
         nparfixa = kMaxFixedParameters;
-        label_i6("  ===> reset nparfixa =", nparfixa);
+        text_int("  ===> reset nparfixa =", nparfixa);
     }
 
     while (inter % 2 == 0) {
@@ -205,7 +205,7 @@ void scparfix1(console::TextRef pfixnamea, int32_t& ipfixtypea, float& pfixa, in
         console::cinvin(ifix1, 1, count, "scparfix", "ifix1", ierr);
         if (ierr != 0) {
             ifix1 = count;
-            label_i6("  ===> reset ifix1 =", ifix1);
+            text_int("  ===> reset ifix1 =", ifix1);
         }
         return true;
     };
@@ -229,7 +229,7 @@ void scparfix1(console::TextRef pfixnamea, int32_t& ipfixtypea, float& pfixa, in
     console::cinvin(ipfixtypea, 0, 3, "scparfix", "ipfixtypea", ierr);
     if (ierr != 0) {
         ipfixtypea = 0;
-        label_i6("  ===> reset ipfixtypea =", ipfixtypea);
+        text_int("  ===> reset ipfixtypea =", ipfixtypea);
     }
     if (!slot_in_use()) return;
 

@@ -24,8 +24,9 @@ using plot::setter_lines::dashes43;
 
 constexpr console::RoutineId kSclevel2{"sclevel2   ", " 4.1", "2015-11-16"};
 
-using menu_lines::label_f83;
-using menu_lines::label_i4;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_real;
+using plot::setter_lines::text_text;
 
 // The working values of one call.
 struct Level {
@@ -37,9 +38,9 @@ struct Level {
 };
 
 void value_lines(const Level& v) {
-    label_f83(" initial             =", v.plevi);
-    label_f83(" final               =", v.plevf);
-    label_f83(" increment           =", v.plevd);
+    text_real(" initial             =", v.plevi);
+    text_real(" final               =", v.plevf);
+    text_real(" increment           =", v.plevd);
 }
 
 // Types 0 and 1: the increment from the number of level curves.
@@ -47,11 +48,11 @@ void complete_from_count(Level& v) {
     if (v.nlev < 1) {
         console::errorhead(kSclevel2);
         say("Computing increment from nb of curves");
-        label_i4(" Calculation type =", v.type);
-        label_i4(" nb of curves =", v.nlev);
+        text_int(" Calculation type =", v.type, 4);
+        text_int(" nb of curves =", v.nlev, 4);
         say("==> NEED nb > 0");
         v.nlev = 1;
-        label_i4("==> RESET nb =", v.nlev);
+        text_int("==> RESET nb =", v.nlev, 4);
         console::errortail00();
     }
     v.plevd = v.nlev == 1 ? 1.0f : (v.plevf - v.plevi) / static_cast<float>(v.nlev - 1);
@@ -66,15 +67,15 @@ void complete_from_increment(Level& v) {
     if (!consistent || std::isnan(q)) {
         console::errorhead(kSclevel2);
         say("Levels computed from increment:");
-        label_i4(" Calculation type    =", v.type);
+        text_int(" Calculation type    =", v.type, 4);
         value_lines(v);
         say("==> INCONSISTENT LOOP");
         say("==> NEED TO CORRECT IT");
         say("==> SETTING SINGLE LEVEL");
         v.nlev = 1;
         v.type = 1;
-        label_i4(" Nb of levels        =", v.nlev);
-        label_i4(" Calculation type    =", v.type);
+        text_int(" Nb of levels        =", v.nlev, 4);
+        text_int(" Calculation type    =", v.type, 4);
         console::errortail00();
         complete_from_count(v);
         return;
@@ -88,17 +89,17 @@ void complete_from_increment(Level& v) {
     if (large) {
         console::warninghead(kSclevel2);
         say("Levels computed from increment:");
-        label_i4(" Calculation type    =", v.type);
-        label_i4(" nb of levels        =", v.nlev);
+        text_int(" Calculation type    =", v.type, 4);
+        text_int(" nb of levels        =", v.nlev, 4);
         value_lines(v);
-        label_f83(" remainder/increment =", r);
+        text_real(" remainder/increment =", r);
         say("==> large remainder");
     }
     if (v.type == 2) {
         v.plevd = (v.plevf - v.plevi) / static_cast<float>(v.nlev - 1);
         if (large) {
             say("==> RECOMPUTED:");
-            label_f83(" increment =", v.plevd);
+            text_real(" increment =", v.plevd);
         }
     } else if (large) {
         say("==> final level not reached");
@@ -111,12 +112,12 @@ void complete_single(Level& v) {
     if (v.nlev == 1) return;
     console::warninghead(kSclevel2);
     say("Single level:");
-    label_i4(" Calculation type    =", v.type);
-    label_i4(" nb of levels        =", v.nlev);
+    text_int(" Calculation type    =", v.type, 4);
+    text_int(" nb of levels        =", v.nlev, 4);
     value_lines(v);
     say("==> RESETTING:");
     v.nlev = 1;
-    label_i4(" Nb of levels        =", v.nlev);
+    text_int(" Nb of levels        =", v.nlev, 4);
     console::warningtail00();
 }
 
@@ -131,15 +132,15 @@ void show_menu(const Level& v, std::string_view name) {
     dashes43();
     say("         CURVES LEVEL PARAMETER");
     dashes43();
-    menu_lines::label_text("level name       :", name);
-    label_i4("Calculation type =", v.type);
-    label_f83("level initial value ...........10", v.plevi);
-    label_f83("level final   value ...........11", v.plevf);
-    label_f83("level increment ...............12", v.plevd);
+    text_text("level name       :", name);
+    text_int("Calculation type =", v.type, 4);
+    text_real("level initial value ...........10", v.plevi);
+    text_real("level final   value ...........11", v.plevf);
+    text_real("level increment ...............12", v.plevd);
     say("modify init, final & inc ......13");
-    label_i4("nb of level curves ............14", v.nlev);
+    text_int("nb of level curves ............14", v.nlev, 4);
     say("modify init, final & nb .......15");
-    label_f83("single level value ............20", v.plevi);
+    text_real("single level value ............20", v.plevi);
     menu_lines::exit_and_tail();
 }
 
@@ -161,7 +162,7 @@ void ask_increment(Level& v) {
         console::inrealdef(v.plevd, "level increment value >0<", v.plevd, ierr);
         if (v.plevd != 0.0f) return;
         console::warninghead(kSclevel2);
-        label_f83("Increment =", v.plevd);
+        text_real("Increment =", v.plevd);
         say("Increment MUST be non zero");
         say("==> BACK TO QUERY");
         console::warningtail00();
@@ -176,7 +177,7 @@ void ask_count(Level& v) {
         console::inintegdef(v.nlev, "nb of level curves", v.nlev, ierr);
         if (v.nlev > 0) return;
         console::warninghead(kSclevel2);
-        label_i4("Nb of level curves =", v.nlev);
+        text_int("Nb of level curves =", v.nlev, 4);
         say("MUST BE > 0");
         say("==> BACK TO QUERY");
         console::warningtail00();
@@ -267,11 +268,11 @@ void sclevel2(float& plevi, float& plevf, float& plevd, int32_t& nlev, int32_t& 
 
     if (ictype < 0 || ictype > 4) {
         console::warninghead(kSclevel2);
-        label_i4("Calculation type =", ictype);
+        text_int("Calculation type =", ictype, 4);
         say("==> Unknown");
         say("==> RESETTING TYPE TO USE INCREMENT");
         ictype = 2;
-        label_i4("Calculation type =", ictype);
+        text_int("Calculation type =", ictype, 4);
         console::warningtail00();
     }
     complete(v);

@@ -47,18 +47,18 @@ void menu_top(const console::RoutineId& id, std::string_view title) {
 }
 
 using menu_lines::exit_and_tail;
-using menu_lines::label_f83;
-using menu_lines::label_i6;
-using menu_lines::label_i7;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_real;
+using plot::setter_lines::text_text;
 using menu_lines::menu_choice;
 
 // The menu of scptnp, until 99.
 void menu_np(int32_t& np) {
     while (true) {
         menu_top(kScptnp, "RUNNING POINT PARAMETERS:");
-        label_i7("max nb of points ................", kCurveBufferSize);
-        label_i7("nb of points ..................10", np);
-        label_i7("nb of segments ..................", static_cast<int64_t>(np) - 1);
+        text_int("max nb of points ................", kCurveBufferSize, 7);
+        text_int("nb of points ..................10", np, 7);
+        text_int("nb of segments ..................", static_cast<int64_t>(np) - 1, 7);
         exit_and_tail();
         const int32_t choice = menu_choice();
         if (choice == 99) return;
@@ -91,7 +91,7 @@ void write_texts() {
     ptblk.ptinfo = info;
 }
 
-void error_type_line(int32_t type) { label_i6("Calculation type =", type); }
+void error_type_line(int32_t type) { text_int("Calculation type =", type); }
 
 // Types 0 and 1: the increment from the number of points. False when there
 // is no point to compute it from (after the error box).
@@ -108,7 +108,7 @@ bool complete_from_np(int32_t type) {
     }
     console::errorhead(kScptend);
     error_type_line(type);
-    label_i6("Computing increment from np =", ptblk.np);
+    text_int("Computing increment from np =", ptblk.np);
     say("==> NEED TO SET np > 0");
     console::errortail00();
     return false;
@@ -124,9 +124,9 @@ bool complete_from_increment(int32_t type, int32_t inter) {
         console::errorhead(kScptend);
         error_type_line(type);
         say("Computing np from td with:");
-        label_f83("  pti =", pti);
-        label_f83("  ptf =", ptf);
-        label_f83("  ptd =", ptd);
+        text_real("  pti =", pti);
+        text_real("  ptf =", ptf);
+        text_real("  ptd =", ptd);
         say("==> INCONSISTENT LOOP");
         say("==> NEED TO CORRECT IT");
         console::errortail00();
@@ -145,19 +145,19 @@ bool complete_from_increment(int32_t type, int32_t inter) {
         console::warninghead(kScptend);
         error_type_line(type);
         say("np computed from td with:");
-        label_i6(" mp  =", kCurveBufferSize);
-        label_i6(" np  =", ptblk.np);
-        label_f83(" pti =", pti);
-        label_f83(" ptf =", ptf);
-        label_f83(" ptd =", ptd);
-        label_f83(" remainder/ptd =", r);
+        text_int(" mp  =", kCurveBufferSize);
+        text_int(" np  =", ptblk.np);
+        text_real(" pti =", pti);
+        text_real(" ptf =", ptf);
+        text_real(" ptd =", ptd);
+        text_real(" remainder/ptd =", r);
         say("==> large remainder");
     }
     if (type == 2) {
         ptblk.ptd = n == 1 ? 0.0f : (ptf - pti) / ptblk.rnseg;
         if (large) {
             say("RECOMPUTED VALUE:");
-            label_f83(" ptd =", ptblk.ptd);
+            text_real(" ptd =", ptblk.ptd);
         }
     } else if (large) {
         say("==> final point is not reached");
@@ -174,7 +174,7 @@ void scptnp(int32_t& np, int32_t inter) {
     } else if (inter == 4 || inter == 5) {
         np = kDefaultNp;
         console::submenuhead(kScptnp);
-        label_i7("INITIALIZING NUMBER OF POINTS TO:", np);
+        text_int("INITIALIZING NUMBER OF POINTS TO:", np, 7);
     }
     if (is_even(inter)) menu_np(np);
 
@@ -183,21 +183,21 @@ void scptnp(int32_t& np, int32_t inter) {
         put(io.stdout_unit, "1X,A,1X,I7,1X,A,1X,I7", "nb of points =", np, "> curve buffer size =",
             kCurveBufferSize);
         np = kCurveBufferSize;
-        label_i7("===> reset nb of points =", np);
+        text_int("===> reset nb of points =", np, 7);
         say("===> WILL NOT PLOT ALL THE DATA");
         console::warningtail00();
     } else if (np == 1 && inter != 6 && inter != 7) {
         console::warninghead(kScptnp);
-        label_i7("nb of points =", np);
+        text_int("nb of points =", np, 7);
         say("===> WILL PLOT ONLY ONE POINT");
         console::warningtail00();
     } else if (np < 1) {
         console::errorhead(kScptnp);
-        label_i7("nb of points np =", np);
+        text_int("nb of points np =", np, 7);
         say("===> UPSTREAM PROBLEM ?");
         say("Increment inconsistent with bounds ?");
         np = 1;
-        label_i7("===> RESETTING np =", np);
+        text_int("===> RESETTING np =", np, 7);
         console::errortail00();
     }
     ptblk.np = np;
@@ -213,8 +213,8 @@ void scptif(float& pti, float& ptf, int32_t inter) {
     }
     while (is_even(inter)) {
         menu_top(kScptif, "RUNNING POINT parameters :");
-        label_f83("initial value .................10", pti);
-        label_f83("final   value .................11", ptf);
+        text_real("initial value .................10", pti);
+        text_real("final   value .................11", ptf);
         exit_and_tail();
         const int32_t choice = menu_choice();
         if (choice == 99) break;
@@ -231,7 +231,7 @@ void scptd(float& ptd, int32_t inter) {
     else if (inter == 4 || inter == 5) ptd = kDefaultPtd;
     while (is_even(inter)) {
         menu_top(kScptd, "RUNNING POINT parameters :");
-        label_f83("increment .....................10", ptd);
+        text_real("increment .....................10", ptd);
         exit_and_tail();
         const int32_t choice = menu_choice();
         if (choice == 99) break;
@@ -246,7 +246,7 @@ void scptnam(console::TextRef name, int32_t inter) {
     else if (inter == 4 || inter == 5) name.assign(kDefaultName);
     while (is_even(inter)) {
         menu_top(kScptnam, "RUNNING POINT parameters :");
-        menu_lines::label_text("name ..........................10", name.view());
+        text_text("name ..........................10", name.view());
         exit_and_tail();
         const int32_t choice = menu_choice();
         if (choice == 99) break;

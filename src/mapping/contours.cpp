@@ -8,6 +8,7 @@
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/linefiles.hpp"
+#include "plot/setter_lines.hpp"
 
 namespace mapping {
 
@@ -17,7 +18,7 @@ namespace {
 
 int32_t out() { return console::io.stdout_unit; }
 
-constexpr std::string_view dashes43 = "-------------------------------------------";
+using plot::setter_lines::dashes43;
 
 // One kind of line file: the explanation shown when the file is asked and
 // the captions of its console table with and without clipping.
@@ -75,9 +76,9 @@ void show_menu(const linerun& run) {
     const int32_t o = out();
     auto line = [o](std::string_view text) { console::put(o, "(1x,a)", text); };
     auto value = [o](std::string_view text, float v) { console::put(o, "(1x,a,1x,f9.3)", text, v); };
-    line(dashes43);
+    dashes43();
     line(" MAPPING CONTOURS");
-    line(dashes43);
+    dashes43();
     console::put(o, "(1x,a,1x,l1)", "Clipping on ................10", contset.clip);
     if (contset.clip) {
         value("  _|_________________|_ latmax =", run.latmax);
@@ -99,7 +100,7 @@ void show_menu(const linerun& run) {
     line(" USGS ascii dump file .......4");
     line(" Tamrin gshhs ascii file ....5");
     line(" Selection polygon file .....6");
-    line(dashes43);
+    dashes43();
     line("EXIT .......................99");
     console::menutail();
 }
@@ -128,7 +129,7 @@ void file_run(linerun& run, int32_t choice) {
     }
     switch (end) {
     case runend::end_of_file:
-        console::put(o, "(1x,a)", dashes43);
+        dashes43();
         console::put(o, "(1x,a,1x,i6)", "total nb of plotted curves = ", run.count);
         console::put(o, "(1x,a,1x,a30,1x,a)", "input file", run.fname, "closed");
         console::menutail();

@@ -11,6 +11,7 @@
 #include "mapping/layer_deps.hpp"
 #include "mapping/mapdraw.hpp"
 #include "plot/primitives.hpp"
+#include "plot/setter_lines.hpp"
 #include "plot/setters.hpp"
 
 namespace mapping {
@@ -20,8 +21,6 @@ gridll grid;
 namespace {
 
 int32_t out() { return console::io.stdout_unit; }
-
-constexpr std::string_view dashes43 = "-------------------------------------------";
 
 // The values of the screen, in degrees, in the argument order.
 struct gridargs {
@@ -87,34 +86,34 @@ void ask_three(float& min, float& max, float& inc, std::string_view request, int
 void show_menu(const gridargs& a) {
     console::submenuhead(sllgrid3_id);
     if (!console::io.lwito(2)) return;
-    const int32_t o = out();
-    auto line = [o](std::string_view text) { console::put(o, "(1x,a)", text); };
-    auto real = [o](std::string_view text, float v) { console::put(o, "(1x,a,1x,f8.3)", text, v); };
-    auto integ = [o](std::string_view text, int32_t v) { console::put(o, "(1x,a,1x,i6)", text, v); };
-    line(dashes43);
-    line("LATITUDE-LONGITUDE GRID PARAMETERS");
-    line(dashes43);
-    line("latitude min, max and inc .....10");
-    real("latitude minimum ..............11", a.latmin);
-    real("latitude maximum ..............12", a.latmax);
-    real("latitude increment ............13", a.dlat);
-    line("longitude min, max and inc ....20");
-    real("longitude minimum .............21", a.lonmin);
-    real("longitude maximum .............22", a.lonmax);
-    real("longitude increment ...........23", a.dlon);
-    integ("nb of points to draw grid......31", a.npts);
-    integ("nb of points to draw tick......32", a.nptick);
-    real("tic size (degrees) ............33", a.ticksize);
-    integ("nb of decimals ................34", a.ndec);
-    integ("grid type .....................40", a.itype);
+    using console::say;
+    using plot::setter_lines::dashes43;
+    using plot::setter_lines::text_int;
+    using plot::setter_lines::text_real;
+    dashes43();
+    say("LATITUDE-LONGITUDE GRID PARAMETERS");
+    dashes43();
+    say("latitude min, max and inc .....10");
+    text_real("latitude minimum ..............11", a.latmin);
+    text_real("latitude maximum ..............12", a.latmax);
+    text_real("latitude increment ............13", a.dlat);
+    say("longitude min, max and inc ....20");
+    text_real("longitude minimum .............21", a.lonmin);
+    text_real("longitude maximum .............22", a.lonmax);
+    text_real("longitude increment ...........23", a.dlon);
+    text_int("nb of points to draw grid......31", a.npts);
+    text_int("nb of points to draw tick......32", a.nptick);
+    text_real("tic size (degrees) ............33", a.ticksize);
+    text_int("nb of decimals ................34", a.ndec);
+    text_int("grid type .....................40", a.itype);
     if ((a.itype == 2 || a.itype == 3) && a.nptick > std::max(2, a.npts / 3)) {
-        line(dashes43);
-        line("WARNING:");
-        line("too many points for tick marks ?");
-        line(dashes43);
+        dashes43();
+        say("WARNING:");
+        say("too many points for tick marks ?");
+        dashes43();
     }
-    line(dashes43);
-    line("EXIT ..........................99");
+    dashes43();
+    say("EXIT ..........................99");
     console::menutail();
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/angles.hpp"
 #include "mapping/layer_deps.hpp"
 #include "mapping/mapdraw.hpp"
+#include "plot/setter_lines.hpp"
 #include "plot/setters.hpp"
 
 namespace mapping {
@@ -18,7 +19,6 @@ namespace {
 int32_t out() { return console::io.stdout_unit; }
 
 constexpr std::string_view equals22 = "======================";
-constexpr std::string_view dashes43 = "-------------------------------------------";
 
 // The variables asked from a point file and the names of the array columns
 // the column reader returns (the variable names until a file is read).
@@ -39,28 +39,28 @@ void put_attributes(int32_t& line, int32_t& fill, int32_t& type, float& size, in
 
 void show_menu(bool lproj) {
     const mappointset& k = mapptset;
-    const int32_t o = out();
-    auto line = [o](std::string_view text) { console::put(o, "(1x,a)", text); };
-    auto logic = [o](std::string_view text, bool v) { console::put(o, "(1x,a,1x,l1)", text, v); };
-    auto integ = [o](std::string_view text, int32_t v) { console::put(o, "(1x,a,1x,i6)", text, v); };
-    auto real = [o](std::string_view text, float v) { console::put(o, "(1x,a,1x,f8.3)", text, v); };
+    using console::say;
+    using plot::setter_lines::dashes43;
+    using plot::setter_lines::text_int;
+    using plot::setter_lines::text_logical;
+    using plot::setter_lines::text_real;
     console::submenuhead(mappoint_id);
-    line(dashes43);
-    line("MAPPING POINTS");
-    line(dashes43);
-    logic("use projection .............13", lproj);
-    logic("screen listing .............14", k.list);
-    integ("line color .................51", k.linecolor);
-    integ("fill color .................52", k.fillcolor);
-    integ("symbol type ................53", k.symtype);
-    real("symbol size ................54", k.symsize);
-    real("X or longitude .............10", k.x);
-    real("Y or latitude ..............20", k.y);
-    line(dashes43);
-    line("Plot single point (x,y ) ..100");
-    line("Plot set of point (file) ..200");
-    line(dashes43);
-    line("RETURN TO MAIN .............99");
+    dashes43();
+    say("MAPPING POINTS");
+    dashes43();
+    text_logical("use projection .............13", lproj);
+    text_logical("screen listing .............14", k.list);
+    text_int("line color .................51", k.linecolor);
+    text_int("fill color .................52", k.fillcolor);
+    text_int("symbol type ................53", k.symtype);
+    text_real("symbol size ................54", k.symsize);
+    text_real("X or longitude .............10", k.x);
+    text_real("Y or latitude ..............20", k.y);
+    dashes43();
+    say("Plot single point (x,y ) ..100");
+    say("Plot set of point (file) ..200");
+    dashes43();
+    say("RETURN TO MAIN .............99");
     console::menutail();
 }
 

@@ -18,7 +18,6 @@ namespace mapping {
 namespace {
 
 constexpr console::RoutineId kSprojll2{"sprojll2   ", " 3.6", "2017-11-20"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // The set-ups a projection runs after its description, in calling order.
 enum class Setup { long1, long2, lat1, lat2, angle1, oblique, lcc, lcce, pers, albers, bonne, imw };
@@ -126,15 +125,15 @@ void show_menu(int32_t working) {
     if (!console::io.lwito(2)) return;
     console::say("           EARTH MAP PROJECTIONS");
     console::say("    (longitude,latitude) -------> (x,y)");
-    console::say(kDashes43);
+    plot::setter_lines::dashes43();
     number_line(" current projection number:", proj.iproj);
     number_line(" setting projection number:", working);
     for (const Group& g : kGroups) {
-        console::say(kDashes43);
+        plot::setter_lines::dashes43();
         console::say(g.title);
         for (int32_t k : g.numbers) console::say(kProjections[k - 1].menu_line);
     }
-    console::say(kDashes43);
+    plot::setter_lines::dashes43();
     console::say("SET AND EXIT ..........................99");
     console::menutail();
 }

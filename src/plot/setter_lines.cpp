@@ -17,13 +17,17 @@ void text_real(std::string_view text, float value, std::string_view unit) {
     else put(io.stdout_unit, "1X,A,1X,F8.3,1X,A", text, value, unit);
 }
 
-void text_int(std::string_view text, int32_t value, int width) {
+void text_int(std::string_view text, int64_t value, int width) {
     std::string line(" ");
     line += text;
     line += ' ';
     console::put_i(line, value, width);
     console::write_line(io.stdout_unit, line);
 }
+
+void text_text(std::string_view text, std::string_view value) { put(io.stdout_unit, "1X,A,1X,A", text, value); }
+
+void text_logical(std::string_view text, bool value) { put(io.stdout_unit, "1X,A,1X,L1", text, value); }
 
 void wrong_mode(const console::RoutineId& id, int32_t inter, int width, std::string_view range) {
     console::warninghead(id);

@@ -11,6 +11,7 @@
 #include "console/text.hpp"
 #include "console/units.hpp"
 #include "plot/device.hpp"
+#include "plot/setter_lines.hpp"
 #include "plot/state.hpp"
 #include "screen/settings.hpp"
 #include "screen/view.hpp"
@@ -139,16 +140,16 @@ void intplinit(console::TextRef, int32_t inter) {
     // The file is said to be written only once it is written and closed; a
     // failure has its own box instead.
     if ((!kept || !file_read) && screen::write_settings(s)) {
-        screen::separator();
+        plot::setter_lines::dashes43();
         console::say("tolvu1_ini_u.txt updated or created");
-        screen::separator();
+        plot::setter_lines::dashes43();
     }
     wds.ipagesetup = s.ipagesetup;
 
     // 5 to 8: the rectangle on the main screen and the window's title.
     const win::Bounds screen_bounds = win::main_screen_bounds();
     screen::window_rectangle(screen_bounds);
-    screen::separator();
+    plot::setter_lines::dashes43();
     console::say("OPENING QUARTZ WINDOW");
     console::Text<35> title(screen::page_setup(wds.ipagesetup).title);
     if (inter % 2 == 0) {
@@ -165,7 +166,7 @@ void intplinit(console::TextRef, int32_t inter) {
     screen::bounds_table(screen_bounds);
     console::say("Obtained Window Content: Collapsed => 0 ?    ");
     console::say("Obtained Window Port   : Collapsed => not 0 ?");
-    screen::separator();
+    plot::setter_lines::dashes43();
     console::say("Starting QZ context");
     console::menutail();
 
@@ -197,12 +198,12 @@ void intnewpage() {
 
     console::submenuhead(screen::kIntnewpage);
     const std::string_view row = "1X,'|',A17,'|',4(I4,1X,'|')";
-    console::say(std::string(43, '-'));
+    plot::setter_lines::dashes43();
     console::put(console::io.stdout_unit, "1X,'|',A17,'|',4(A5,'|')", "Domain", "Top", "Bottom", "Left", "Right");
     console::put(console::io.stdout_unit, row, "Window Port", port.top, port.bottom, port.left, port.right);
     console::put(console::io.stdout_unit, row, "Quartz rectangle", static_cast<int32_t>(std::lround(0.0f + h)), 0, 0,
                  static_cast<int32_t>(std::lround(0.0f + w)));
-    console::say(std::string(43, '-'));
+    plot::setter_lines::dashes43();
     console::menutail();
 
     // White over the whole content; the fill colour for later drawing stays.

@@ -8,6 +8,7 @@
 #include "console/prompts.hpp"
 #include "console/units.hpp"
 #include "plot/driver_settings.hpp"
+#include "plot/setter_lines.hpp"
 #include "screen/view.hpp"
 
 namespace screen {
@@ -17,6 +18,7 @@ namespace {
 using console::io;
 using console::put;
 using console::say;
+using plot::setter_lines::dashes43;
 
 constexpr console::RoutineId kIntplinit{"intplinit  ", " 6.2", "2019-01-28"};
 constexpr std::string_view kLayout = "1X,I1,1X,I1";
@@ -24,15 +26,13 @@ constexpr std::string_view kLayout = "1X,I1,1X,I1";
 void settings_box(const Settings& s) {
     console::submenuhead(kIntplinit);
     say("             Default Settings:");
-    separator();
+    dashes43();
     put(io.stdout_unit, "1X,A,1X,A", "Page setup =", console::Text<35>(page_setup(s.ipagesetup).name));
     say(s.aliasing == 1 ? "Aliasing on" : "Aliasing off");
-    separator();
+    dashes43();
 }
 
 }  // namespace
-
-void separator() { say("-------------------------------------------"); }
 
 bool read_settings(Settings& s) {
     std::string why;
@@ -65,22 +65,22 @@ bool settings_dialogue(Settings& s) {
     console::inlogicdef(use, "Use default settings", true, ierr);
     if (use) return true;
 
-    separator();
+    dashes43();
     say("       Updating Default Settings:");
     say("         N.B. 100% scale is for");
     say("          90 dpi or 0.28 pitch");
-    separator();
+    dashes43();
     say("Page set up .................Command");
     for (int32_t k = 0; k <= 4; ++k) say(page_setup(k).menu_line);
-    separator();
+    dashes43();
     const int32_t min_setup = 0;
     const int32_t max_setup = 4;
     console::inintegvindef(s.ipagesetup, "page setup command", s.ipagesetup, min_setup, max_setup, ierr);
-    separator();
+    dashes43();
     say("Aliasing set up .............Command");
     say("Off ..............................0");
     say("On ...............................1");
-    separator();
+    dashes43();
     const int32_t min_aliasing = 0;
     const int32_t max_aliasing = 1;
     console::inintegvindef(s.aliasing, "aliasing set up", s.aliasing, min_aliasing, max_aliasing, ierr);

@@ -30,7 +30,4 @@ bool write_settings(const Settings& s);
 // the update dialogue. True when the user kept the settings (a yes).
 bool settings_dialogue(Settings& s);
 
-// The separator line of the driver's dialogues (43 "-").
-void separator();
-
 }  // namespace screen

@@ -18,16 +18,7 @@ class Figures : public CurvesTest {
 protected:
     void SetUp() override {
         CurvesTest::SetUp();
-        console::Text<35> name("seis.ps");
-        plot::plinit(name, 2);
-        // Subplot 1 with one user unit to one device unit, so that the
-        // driver receives the user coordinates themselves.
-        float x0 = 0, y0 = 0, xx = 1 / 28.35f, xy = 0, yx = 0, yy = 1 / 28.35f;
-        plot::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-        plot::plt1.ustode(1, 1, 1) = 1;
-        plot::plt1.ustode(2, 2, 1) = 1;
-        driver_log.clear();
-        out.clear();
+        open_unit_plot();
     }
     // The points of all deline calls, in order.
     static int32_t drawn_points() {

@@ -33,12 +33,7 @@ class LayersTest : public plot_test::PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        console::Text<35> name("seis.ps");
-        plot::plinit(name, 2);
-        float x0 = 0, y0 = 0, xx = 1 / 28.35f, xy = 0, yx = 0, yy = 1 / 28.35f;
-        plot::sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-        plot::plt1.ustode(1, 1, 1) = 1;
-        plot::plt1.ustode(2, 2, 1) = 1;
+        open_unit_plot();
         // Spherical Mercator centred on (0, 45 N), and the line-file
         // settings at their defaults.
         int32_t iproj = 15;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/console_fixture.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
 #include "console/units.hpp"
@@ -19,12 +20,7 @@ namespace projtest {
 class ProjectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        console::reset_units();
-        console::reset_input_state();
-        console::attach_output_string(6, &out);
-        console::attach_input_text(5, "");
-        console::initsio2(5);
-        console::io.pause_on = false;
+        start_test_console(out);
         geometry::trigoset();
         mapping::reset_projection_records();
         out.clear();

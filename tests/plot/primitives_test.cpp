@@ -21,16 +21,7 @@ class Primitives : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        console::Text<35> name("seis.ps");
-        plinit(name, 2);
-        // Subplot 1 so that one user unit is one device unit: a point's
-        // device coordinates are its own.
-        float x0 = 0, y0 = 0, xx = 1 / 28.35f, xy = 0, yx = 0, yy = 1 / 28.35f;
-        sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-        plt1.ustode(1, 1, 1) = 1;
-        plt1.ustode(2, 2, 1) = 1;
-        driver_log.clear();
-        out.clear();
+        open_unit_plot();
     }
     // Points numbered 1..n: x(i) = i, y(i) = -i.
     static void numbered(std::vector<float>& x, std::vector<float>& y, int32_t n) {
