@@ -7,10 +7,13 @@
 #     while the program waits at the closing Return.
 #  2. The screen program reads real events and draws their focal
 #     mechanisms in a window of set-up 0 chosen in the dialogue, with a name
-#     typed for it; a screenshot shows the first page.
+#     typed for it; a screenshot shows the first page. Then a map RUN in the
+#     same window: grid, epicentres, SHmax symbols and the world shoreline
+#     of a region; a screenshot shows the map in place of the stereonets.
 #  3. The X server ends under the open plot: the program says so, closes
 #     the plot, opens the next one off screen and ends normally.
-# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz> <folder of fps21.ndk>
+# Usage: window_xvfb.sh <picture_screen> <image_compare> <kovgcmt_qz>
+#                       <folder of fps21.ndk and world_coast_c.gshhs>
 set -euo pipefail
 picture="$1"; compare="$2"; program="$3"; data="$4"
 for tool in xwininfo xprop xwd xlogo; do
@@ -98,7 +101,7 @@ if grep -q "No X display" picture.txt; then echo "the program did not reach the 
 
 # --- 2. The program: real events read, their focal mechanisms drawn.
 rm -f tolvu1_ini_u.txt answers
-cp "$data/fps21.ndk" .
+cp "$data/fps21.ndk" "$data/world_coast_c.gshhs" .
 mkfifo answers
 "$program" < answers > session.txt 2>&1 &
 PROG_PID=$!
@@ -128,10 +131,25 @@ xwd -silent -id "$id" -out focal.xwd
 printf '0\n' >&7
 until_count "Enter your choice" 6   # the second page drawn, the focal menu again
 
+# The map of the events from 120 to 170 E and 20 to 60 N, drawn on a
+# cleared window; the shoreline (79 pieces of the crude world file) is
+# drawn while the line-file menu waits for the next file.
+printf '99\n2001\n320\n11\n20\n12\n60\n13\n10\n21\n120\n22\n170\n23\n10\n99\n1000\n0\n' >&7
+until_count "MAPPING POINTS" 1     # the map points menu
+printf '99\n5\nworld_coast_c.gshhs\n' >&7
+until_count "total nb of plotted curves =      79" 1
+until_count "Enter type of line file" 2
+xwd -silent -id "$id" -out map.xwd
+"$compare" drawn map.xwd
+"$compare" differ map.xwd focal.xwd > /dev/null || { echo "the map did not replace the stereonets"; exit 1; }
+menus=$(grep -c "PLOT MAP 1st Nodal Plane" session.txt)
+printf '99\n99\n' >&7                   # leave the line files and the map menu
+until_count "PLOT MAP 1st Nodal Plane" $((menus + 1))   # the main menu again
+
 # --- 3. The X server ends under the open plot: the program says so, closes
 # the plot, opens the next one off screen and ends normally.
 kill_xvfb
-printf '99\n20\n\n10\n\n\n20\n\n9999\n' >&7
+printf '20\n\n10\n\n\n20\n\n9999\n' >&7
 exec 7>&-
 wait "$PROG_PID" || { echo "the program failed"; tail -20 session.txt; exit 1; }
 PROG_PID=""
