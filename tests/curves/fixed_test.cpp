@@ -35,7 +35,9 @@ TEST_P(FixedCount, CheckedAndStored) {
     EXPECT_EQ(n, c.expected);
     EXPECT_EQ(pfixblk.nparfix, c.expected);
     for (const auto& line : c.printed) EXPECT_TRUE(printed(line + "\n")) << line << "\n" << out;
-    if (c.printed.empty()) EXPECT_TRUE(out.empty()) << out;
+    if (c.printed.empty()) {
+        EXPECT_TRUE(out.empty()) << out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +133,9 @@ TEST_P(FixedSlot, DerivedAndStored) {
         }
     }
     for (const auto& line : c.printed) EXPECT_TRUE(printed(line + "\n")) << line << "\n" << out;
-    if (c.printed.empty()) EXPECT_TRUE(out.empty()) << out;
+    if (c.printed.empty()) {
+        EXPECT_TRUE(out.empty()) << out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
