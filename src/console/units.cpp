@@ -34,6 +34,7 @@ struct Unit {
     std::vector<char> outbuf;  // the output buffer of a file, owned by the unit
     std::size_t pos = 0, len = 0;
     bool at_end = false;
+    bool first_line = true;  // the next line read is the file's first
     std::string line;  // a line that spans two buffer fills, or stdin's line
     char* gl_ptr = nullptr;
     std::size_t gl_cap = 0;
@@ -100,6 +101,14 @@ void strip_cr(std::string_view& v) {
     if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
 }
 
+// Spreadsheets and some editors start a UTF-8 text file with a byte-order
+// mark; it is no part of the first line's data, so it is dropped there.
+void strip_bom(Unit& u, std::string_view& v) {
+    if (!u.first_line) return;
+    u.first_line = false;
+    if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
+}
+
 void (*keyboard_read_hook)() = nullptr;
 
 }  // namespace
@@ -155,6 +164,7 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
     u->fp = fp;
     u->path = path;
     u->failed = false;
+    u->first_line = true;
     u->handed = 0;
     // Appended data starts at the end of what the file holds.
     u->start_offset = status == OpenStatus::append ? static_cast<int64_t>(st.st_size) : 0;
@@ -301,6 +311,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
                 if (!carried) return ReadStatus::eof;
                 line = u->line;  // last line without a line feed
                 strip_cr(line);
+                strip_bom(*u, line);
                 return ReadStatus::ok;
             }
             const char* start = u->buf.data() + u->pos;
@@ -316,6 +327,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
                     line = std::string_view(start, n);
                 }
                 strip_cr(line);
+                strip_bom(*u, line);
                 return ReadStatus::ok;
             }
             u->line.append(start, avail);
@@ -342,6 +354,7 @@ bool rewind_unit(int32_t unit) {
         std::rewind(u->fp);
         u->pos = u->len = 0;
         u->at_end = false;
+        u->first_line = true;
         return true;
     }
     if (u->kind == Unit::Kind::text_in) {

@@ -85,8 +85,10 @@ TEST_F(ColumnsTest, SeparatorsLineEndsAndContinuedRecordsReadAlike) {
         "1, 2,\n 3\n4 ,5 ,6\n   \n",      // comma and blank separators mixed
         "1.0e0 2 3.\n+4 5 .6e1\n",        // number forms
     };
+    // A spreadsheet's UTF-8 export may begin with a byte-order mark.
+    for (const std::string bom : {"", "\xEF\xBB\xBF"})
     for (const char* body : bodies) {
-        const std::string f = write_file("points.txt", "'Title'\r\n'a','b','c'\r\n" + std::string(body));
+        const std::string f = write_file("points.txt", bom + "'Title'\r\n'a','b','c'\r\n" + std::string(body));
         MapPointsCall c;
         c.jfcol[1] = 3;
         c.fname = f;
