@@ -181,14 +181,58 @@ void plot_ll(float lon, float lat, int32_t ipen) {
     mapplot(grid_pen, x, y, ipen);
 }
 
-// A curve of n intervals from (lon0, lat0) by steps (dlon, dlat): a pen move
-// to its start, then draws to each of its n + 1 points.
-void draw_curve(float lon0, float lat0, float dlon, float dlat, int32_t n) {
-    plot_ll(lon0, lat0, 0);
+// A curve of n intervals from (lon0, lat0) by steps (dlon, dlat): its start
+// (pen 0), then each of its n + 1 points (pen 1), handed to point(lon, lat,
+// ipen).
+template <class Point>
+void walk_curve(Point&& point, float lon0, float lat0, float dlon, float dlat, int32_t n) {
+    point(lon0, lat0, 0);
     // A 64-bit counter: the loop runs to n inclusive, which may be the
     // largest 32-bit count a user can type.
     for (int64_t j = 0; j <= n; ++j)
-        plot_ll(lon0 + dlon * static_cast<float>(j), lat0 + dlat * static_cast<float>(j), 1);
+        point(lon0 + dlon * static_cast<float>(j), lat0 + dlat * static_cast<float>(j), 1);
+}
+
+void draw_curve(float lon0, float lat0, float dlon, float dlat, int32_t n) {
+    walk_curve(plot_ll, lon0, lat0, dlon, dlat, n);
+}
+
+// The counts of a grid: intervals between meridians and between parallels,
+// and of each line and tick. A line or tick of no interval is drawn as one
+// interval; a negative count has no point to draw to (its lines and ticks
+// are only moves).
+struct gridcounts {
+    float rlat, rlon;
+    int32_t nmer, npar, npts, nptick;
+};
+
+gridcounts counts_of(const gridll& g) {
+    gridcounts c{};
+    c.rlat = g.latmax - g.latmin;
+    c.rlon = g.lonmax - g.lonmin;
+    c.nmer = interval_count(c.rlon, g.dlon);
+    c.npar = interval_count(c.rlat, g.dlat);
+    c.npts = g.npts == 0 ? 1 : g.npts;
+    c.nptick = g.nptick == 0 ? 1 : g.nptick;
+    return c;
+}
+
+// Meridians from east to west, each from south to north, with nlines
+// intervals between them.
+template <class Point>
+void walk_meridians(Point&& point, const gridll& g, const gridcounts& c, int32_t nlines) {
+    const float lat_step = c.rlat / static_cast<float>(c.npts);
+    for (int32_t i = 0; i <= nlines; ++i)
+        walk_curve(point, grid_position(g.lonmax, c.rlon, i, nlines, -1.0f), g.latmin, 0.0f, lat_step, c.npts);
+}
+
+// Parallels from south to north, each from east to west, with nlines
+// intervals between them.
+template <class Point>
+void walk_parallels(Point&& point, const gridll& g, const gridcounts& c, int32_t nlines) {
+    const float lon_step = c.rlon / static_cast<float>(c.npts);
+    for (int32_t i = 0; i <= nlines; ++i)
+        walk_curve(point, g.lonmax, grid_position(g.latmin, c.rlat, i, nlines, 1.0f), -lon_step, 0.0f, c.npts);
 }
 
 void label(float lon, float lat, float value_rad, int32_t ndec) {
@@ -262,22 +306,13 @@ void drawllgrid() {
         return;
     }
     console::put(o, "(1x,a,1x,i4)", "LAT-LONG GRID TYPE =", g.itype);
-    const float rlat = g.latmax - g.latmin;
-    const float rlon = g.lonmax - g.lonmin;
-    const int32_t nmer = interval_count(rlon, g.dlon);
-    const int32_t npar = interval_count(rlat, g.dlat);
-    // A line or tick of no interval is drawn as one interval; a negative
-    // count has no point to draw to (its lines and ticks are only moves).
-    const int32_t npts = g.npts == 0 ? 1 : g.npts;
-    const int32_t nptick = g.nptick == 0 ? 1 : g.nptick;
+    const gridcounts c = counts_of(g);
+    const float rlat = c.rlat, rlon = c.rlon;
+    const int32_t nmer = c.nmer, npar = c.npar, nptick = c.nptick;
     const bool regular = g.itype == 1;
     console::put(o, "(1x,a,1x,i4)", "nb of meridians =", nmer + 1);
 
-    // Meridians from east to west, each from south to north.
-    const int32_t nmer_lines = regular ? nmer : 1;
-    const float lat_step = rlat / static_cast<float>(npts);
-    for (int32_t i = 0; i <= nmer_lines; ++i)
-        draw_curve(grid_position(g.lonmax, rlon, i, nmer_lines, -1.0f), g.latmin, 0.0f, lat_step, npts);
+    walk_meridians(plot_ll, g, c, regular ? nmer : 1);
 
     // Ticks point out of the box but for the ticks-in grid.
     float t = g.ticksize / static_cast<float>(nptick);
@@ -296,11 +331,7 @@ void drawllgrid() {
     }
 
     console::put(o, "(1x,a,1x,i4)", "nb of parallels =", npar + 1);
-    // Parallels from south to north, each from east to west.
-    const int32_t npar_lines = regular ? npar : 1;
-    const float lon_step = rlon / static_cast<float>(npts);
-    for (int32_t i = 0; i <= npar_lines; ++i)
-        draw_curve(g.lonmax, grid_position(g.latmin, rlat, i, npar_lines, 1.0f), -lon_step, 0.0f, npts);
+    walk_parallels(plot_ll, g, c, regular ? npar : 1);
 
     set_align(-5);
     for (int32_t i = 0; i <= npar; ++i) {
@@ -319,27 +350,41 @@ void drawllgrid() {
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
     const gridll& g = grid;
-    float lon[4] = {g.lonmin, g.lonmax, g.lonmax, g.lonmin};
-    float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
-    // Corners at infinity have no place on the page: they are left out (none
+    // Points at infinity have no place on the page: they are left out (none
     // left gives an empty box at the origin).
     xmin = ymin = xmax = ymax = 0.0f;
     bool first = true;
-    for (int k = 0; k < 4; ++k) {
-        float x = lon[k], y = lat[k];
+    // A grid point, brought back into the box where the sums of the steps
+    // overshoot its edge by a rounding, so that a map whose x follows the
+    // longitude and y the latitude alone keeps the box of its corners.
+    const float latlo = std::min(g.latmin, g.latmax), lathi = std::max(g.latmin, g.latmax);
+    const float lonlo = std::min(g.lonmin, g.lonmax), lonhi = std::max(g.lonmin, g.lonmax);
+    auto widen = [&](float lon, float lat, int32_t) {
+        float x = std::clamp(lon, lonlo, lonhi), y = std::clamp(lat, latlo, lathi);
         projlln(&x, &y, &x, &y, 1);
-        if (is_infinite_point(x, y)) continue;
+        if (is_infinite_point(x, y)) return;
         if (first) {
             first = false;
             xmin = xmax = x;
             ymin = ymax = y;
-            continue;
+            return;
         }
         xmin = std::min(xmin, x);
         xmax = std::max(xmax, x);
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
-    }
+    };
+    // The corners, then every meridian and parallel of a regular grid at the
+    // grid's points per line, whatever the grid type (the ticks stand at all
+    // those positions): a pole drawn as a point, corners that meet, or edges
+    // that bulge past the corners leave the map wider than its corners.
+    widen(g.lonmin, g.latmin, 0);
+    widen(g.lonmax, g.latmin, 0);
+    widen(g.lonmax, g.latmax, 0);
+    widen(g.lonmin, g.latmax, 0);
+    const gridcounts c = counts_of(g);
+    walk_meridians(widen, g, c, c.nmer);
+    walk_parallels(widen, g, c, c.npar);
 }
 
 }  // namespace mapping

@@ -42,7 +42,9 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // line and text attributes; leaves the text alignment at -7.
 void drawllgrid();
 
-// The box of the four projected corners of the grid box (map coordinates).
+// The box (map coordinates) of the grid as a regular grid draws its lines:
+// the corners of the grid box and every meridian and parallel at the grid's
+// points per line; points at infinity are left out.
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
 
 }  // namespace mapping

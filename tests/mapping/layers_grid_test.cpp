@@ -1,5 +1,6 @@
 // The latitude-longitude grid: its screen, counts, drawing order, ticks and
 // labels, and the extent of its box.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,7 +215,7 @@ TEST_F(Grid, TinyIncrementsAreClampedWhenDrawing) {
     EXPECT_TRUE(printed(" nb of parallels =    1\n"));
 }
 
-TEST_F(Grid, ExtentOfTheProjectedCorners) {
+TEST_F(Grid, ExtentOfACylindricalMapIsItsCorners) {
     set_grid(-20, 40, -30, 50, 10, 10, 1);
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     mapping::extrllgrid(xmin, ymin, xmax, ymax);
@@ -223,6 +224,28 @@ TEST_F(Grid, ExtentOfTheProjectedCorners) {
     EXPECT_FLOAT_EQ(xmax, std::max(se.x, ne.x));
     EXPECT_FLOAT_EQ(ymin, std::min(sw.y, se.y));
     EXPECT_FLOAT_EQ(ymax, std::max(nw.y, ne.y));
+}
+
+TEST_F(Grid, ExtentOfTheDrawnLinesWhereTheCornersFallShort) {
+    // The whole map of a world or hemisphere box, whose corners meet at the
+    // poles or at longitude 180: the Mollweide ellipse of semi-axes 2 and 1;
+    // the Van der Grinten circle of radius 1; polar hemispheres of radius
+    // tan 45 = 1 (stereographic) and sin 45 (Lambert equal-area).
+    struct Case {
+        int32_t iproj;
+        float latmin, width, height;
+    };
+    const float r2 = std::sqrt(2.0f);
+    for (const Case& c : {Case{24, -90, 4, 2}, Case{25, -90, 2, 2}, Case{7, 0, 2, 2}, Case{5, 0, r2, r2}}) {
+        SCOPED_TRACE(c.iproj);
+        int32_t iproj = c.iproj;
+        mapping::sprojll2(iproj, 1);
+        set_grid(c.latmin, 90, -180, 180, 30, 30, 1, 1, 36);
+        float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+        mapping::extrllgrid(xmin, ymin, xmax, ymax);
+        EXPECT_NEAR(xmax - xmin, c.width, 1e-4f);
+        EXPECT_NEAR(ymax - ymin, c.height, 1e-4f);
+    }
 }
 
 }  // namespace

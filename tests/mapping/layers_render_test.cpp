@@ -42,10 +42,8 @@ protected:
         plot::plinit(file.ref(), 3);
     }
     // A world grid box fitted to the page, with the line-file settings at
-    // their defaults. The fit takes the projected points of the whole box,
-    // every 2 degrees (the grid's own extent takes only its corners, which
-    // leaves the bulging edges of a conic or azimuthal world map off the
-    // page).
+    // their defaults. The fit takes the grid's extent and the projected
+    // points of the whole box, every 2 degrees.
     static void fit_world_grid(float latmin, float latmax, int32_t npts) {
         const float zero = 0;
         mapping::contours1(zero, zero, zero, zero, 5);
