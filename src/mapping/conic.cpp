@@ -104,38 +104,46 @@ void sbonnesph2() {
 
 namespace {
 
-// The pseudo-conics: the parallel lat is the arc of radius rho = apex - lat
-// about the apex (0, y_apex), on which a point keeps its true distance
-// lon cos lat from the central meridian. The apex itself (rho = 0) is the
-// point (0, y_apex).
-void pseudoconic(float* x, float* y, const float* lon, const float* lat, int32_t n, float apex, float y_apex) {
+// The pseudo-conics: the parallel lat is the arc of radius rho = cot +
+// (lat1 - lat) about the apex (0, cot), on which a point keeps its true
+// distance lon cos lat from the central meridian; the parallel lat1 touches
+// the origin. The apex itself (rho = 0) is the point (0, cot).
+// Y = cot - rho cos E is taken as cot (1 - cos E) - (lat1 - lat) cos E, with
+// 1 - cos E = 2 sin^2(E/2): for a first latitude near 0 the apex lies far
+// away (57,000 radii at 0.001 degree), and the plain difference would keep
+// little of the latitude and nothing of the parallel's curvature.
+void pseudoconic(float* x, float* y, const float* lon, const float* lat, int32_t n, float cot, float lat1) {
     project_points(x, y, lon, lat, n, [=](float lam, float phi, float& xx, float& yy) {
-        const float rho = apex - phi;
+        const float from_lat1 = lat1 - phi;
+        const float rho = cot + from_lat1;
         xx = 0.0f;
-        yy = y_apex;
+        yy = cot;
         if (rho != 0.0f) {
             const float e = lam * std::cos(phi) / rho;
+            const float half_sin = std::sin(0.5f * e);
             xx = rho * std::sin(e);
-            yy = y_apex - rho * std::cos(e);
+            yy = cot * (2.0f * half_sin * half_sin) - from_lat1 * std::cos(e);
         }
     });
 }
 
 }  // namespace
 
-// Bonne: rho = p6 - lat; E = lon cos lat / rho; X = rho sin E;
+// Bonne: rho = p6 - lat = p5 + (lat1 - lat), lat1 the first latitude of
+// slot 3, so that the small difference of latitudes is not rounded to the
+// place of the cotangent p5; E = lon cos lat / rho; X = rho sin E;
 // Y = p5 - rho cos E.
 void bonnesph2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const float p5 = llp.p(5);
     const float p6 = llp.p(6);
     if (p5 == 0.0f && p6 == 0.0f) sanflamsph2(x, y, lon, lat, n);
-    else pseudoconic(x, y, lon, lat, n, p6, p5);
+    else pseudoconic(x, y, lon, lat, n, p5, llp.p(3));
 }
 
 // Werner: rho = pi/2 - lat; E = lon cos lat / rho; X = rho sin E;
 // Y = -rho cos E; the north pole maps to (0, 0).
 void wernesphe2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
-    pseudoconic(x, y, lon, lat, n, geometry::angles.pi2(), 0.0f);
+    pseudoconic(x, y, lon, lat, n, 0.0f, geometry::angles.pi2());
 }
 
 }  // namespace mapping

@@ -28,6 +28,28 @@ namespace {
 // its parallel's circle would overflow when squared.
 constexpr float equator_band = 1.0e-10f;
 
+// The meridian dlam on a sheet parallel of radius r and sine s, in that
+// parallel's own frame: (r sin(dlam s), r (1 - cos(dlam s))), the second as
+// 2 r sin^2(dlam s / 2), which keeps its digits for the small angles of a
+// sheet. On the equator (s = 0) the parallel is the line through (dlam, 0).
+void on_sheet_parallel(float r, float s, bool equator, float dlam, float& xk, float& yk) {
+    const float angle = dlam * s;
+    const float half_sin = std::sin(0.5f * angle);
+    xk = equator ? dlam : r * std::sin(angle);
+    yk = r * (2.0f * half_sin * half_sin);
+}
+
+// r - g sqrt(r^2 - v2), the distance along the central meridian from the
+// centre of a circle of radius |r| (r signed as the latitude, g = +1 or -1)
+// to its chord at the squared half-width v2 <= r^2. Near the equator |r|
+// runs to millions: when g has the sign of r the difference is taken as
+// g v2 / (|r| + sqrt(r^2 - v2)), which subtracts nothing.
+float chord_offset(float r, float g, float v2) {
+    const float root = std::sqrt(r * r - v2);
+    if (g * r > 0.0f) return g * v2 / (std::fabs(r) + root);
+    return r - g * root;
+}
+
 }  // namespace
 
 bool imw_sheet_is_flat() {
@@ -65,9 +87,7 @@ void simwpoly2() {
         } else {
             const float s = std::sin(phik);
             imw.r00(k) = 1.0f / (std::tan(phik) * std::sqrt(1.0f - e2 * s * s));
-            const float angle = dlam2 * s;
-            xk[k - 1] = imw.r00(k) * std::sin(angle);
-            yk[k - 1] = imw.r00(k) * (1.0f - std::cos(angle));
+            on_sheet_parallel(imw.r00(k), s, false, dlam2, xk[k - 1], yk[k - 1]);
         }
     }
     const float dx = xk[1] - xk[0];
@@ -81,6 +101,14 @@ void simwpoly2() {
     imw.bx00 = dx / dm;
 }
 
+// A point is where its meridian's line meets its parallel's circle. The
+// circle of a parallel near the equator has a radius of millions, and the
+// ordinates of the circle's lowest point and of the meeting point differ
+// from the centre's by nearly that radius: both are taken as the centre's
+// small distance from a chord (chord_offset), and the meeting point's
+// abscissa from the root of its quadratic that subtracts nothing. The
+// equator itself is the limit of its neighbours: the straight line through
+// the true-scale meridian's point, at the ordinate ay00.
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n) {
     const float pi2_lo = geometry::angles_lo.pi2();
     const float e2 = ellip.e(4);
@@ -91,16 +119,24 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
     const float s2 = std::sin(c.lat00(2));
     project_points(x, y, lon, lat, n, [&](float lam, float phi, float& xx, float& yy) {
         const float dlam = lam - lon0;
-        xx = dlam;
-        yy = 0.0f;
-        if (std::fabs(phi) >= equator_band) {
-            // The true-scale meridian's point of this parallel.
-            const float sin_phi = std::sin(phi);
-            const float cos_phi = std::cos(phi);
-            const float mphi = meridian(phi, sin_phi, cos_phi);
-            const float xt = c.ax00 + c.bx00 * mphi;
-            const float yt = c.ay00 + c.by00 * mphi;
-            // The parallel's circle: radius r, centre (0, y0c + r).
+        // The meridian's points on the two sheet parallels, and its line:
+        // the change of abscissa per unit of ordinate.
+        float xc1, yc1, xc2, yc2;
+        on_sheet_parallel(c.r00(1), s1, c.lat00(1) == 0.0f, dlam, xc1, yc1);
+        on_sheet_parallel(c.r00(2), s2, c.lat00(2) == 0.0f, dlam, xc2, yc2);
+        const float t = (xc2 - xc1) / (yc2 + c.dy00 - yc1);
+        // The true-scale meridian's point of this parallel.
+        const float sin_phi = std::sin(phi);
+        const float cos_phi = std::cos(phi);
+        const float mphi = meridian(phi, sin_phi, cos_phi);
+        const float xt = c.ax00 + c.bx00 * mphi;
+        const float yt = c.ay00 + c.by00 * mphi;
+        if (std::fabs(phi) < equator_band) {
+            xx = xc1 + t * (yt - yc1);
+            yy = yt;
+        } else {
+            // The parallel's circle: radius r, lowest (or, south of the
+            // equator, highest) point (0, y0c), centre (0, y0c + r).
             float r = 0.0f;
             if (!(phi > pi2_lo)) {
                 // N cot lat = 1 / (tan lat sqrt(1 - e^2 sin^2 lat)).
@@ -109,30 +145,33 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
             }
             const float g = phi >= 0.0f ? 1.0f : -1.0f;
             const float r2 = r * r;
-            float y0c = yt - r;
-            if (r2 >= xt * xt) y0c = yt - r + g * std::sqrt(r2 - xt * xt);
-            // The meridian's points on the two sheet parallels.
-            const float xc1 = c.lat00(1) != 0.0f ? c.r00(1) * std::sin(dlam * s1) : dlam;
-            const float yc1 = c.r00(1) * (1.0f - std::cos(dlam * s1));
-            const float xc2 = c.lat00(2) != 0.0f ? c.r00(2) * std::sin(dlam * s2) : dlam;
-            const float yc2 = c.r00(2) * (1.0f - std::cos(dlam * s2));
-            // The meridian line: its change of abscissa per unit of ordinate
-            // and its abscissa at the ordinate of the circle's centre.
-            const float rise = yc2 + c.dy00 - yc1;
-            const float t = (xc2 - xc1) / rise;
-            const float u = xc1 + t * (r + y0c - yc1);
+            const float xt2 = xt * xt;
+            const float y0c = r2 >= xt2 ? yt - chord_offset(r, g, xt2) : yt - r;
+            // The meridian line's abscissa at the circle's near side y0c,
+            // at its centre y0c + r (u) and at its far side y0c + 2r.
+            const float near = xc1 + t * (y0c - yc1);
+            const float u = near + t * r;
+            const float far = near + 2.0f * t * r;
             const float tt = 1.0f + t * t;
-            const float d = tt * r2 - u * u;
-            xx = d >= 0.0f ? (u - g * t * std::sqrt(d)) / tt : u / tt;
-            const float ee = r2 - xx * xx;
-            yy = ee >= 0.0f ? r + y0c - g * std::sqrt(ee) : r + y0c;
-            // A meridian line parallel to the sheet parallels (only far
-            // outside any sheet) meets the circle nowhere: its point on the
-            // first sheet parallel stands in for it.
-            if (!(std::isfinite(xx) && std::isfinite(yy))) {
-                xx = xc1;
-                yy = yc1;
+            // D = (1 + t^2) r^2 - u^2; X = (u - g t sqrt D) / (1 + t^2),
+            // taken as near far / (u + g t sqrt D) when the plain form
+            // subtracts.
+            const float d = r2 - near * far;
+            if (d >= 0.0f) {
+                const float gt_root = g * t * std::sqrt(d);
+                xx = u * gt_root > 0.0f ? near * far / (u + gt_root) : (u - gt_root) / tt;
+            } else {
+                xx = u / tt;
             }
+            const float xx2 = xx * xx;
+            yy = r2 - xx2 >= 0.0f ? y0c + chord_offset(r, g, xx2) : r + y0c;
+        }
+        // A meridian line parallel to the sheet parallels (only far outside
+        // any sheet) meets the circle nowhere: its point on the first sheet
+        // parallel stands in for it.
+        if (!(std::isfinite(xx) && std::isfinite(yy))) {
+            xx = xc1;
+            yy = yc1;
         }
     });
 }

@@ -75,6 +75,64 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
     });
 }
 
+namespace {
+
+// The point of Van der Grinten's construction for the latitude a > 0 and
+// the longitude l > 0 from the central meridian (both taken positive), pi
+// being the program's single-precision pi. The circle of the parallel passes
+// through (0, b) on the central meridian and through (r2, q) on the bounding
+// circle; its radius e is (c^2 + r2^2) / (2c) with c = q - b. The circle of
+// the meridian passes through both poles and through (l/pi, 0); its centre
+// is (-h, 0). Near the equator the parallel's radius grows as 1/a^2 and near
+// the central meridian the meridian's as 1/l, so that the plain steps
+// subtract nearly equal radii: here c comes from its own closed form, the
+// meeting point from the radical line of the two circles,
+// h X + f (Y - b) = k with f = b + e and k = (1 - b^2)/2, and the root of the
+// quadratic along that line that keeps its digits. Every step is in double;
+// the range of double holds the radii of any single-precision latitude.
+void grinten_point(double pi, float a, float l, float& xx, float& yy) {
+    const double alpha = a / pi;                     // 0 < alpha < 1/2
+    const double one_minus_2alpha = (pi - 2.0 * a) / pi;
+    const double r1 = std::sqrt(one_minus_2alpha * (1.0 + 2.0 * alpha));
+    const double b = 2.0 * alpha / (1.0 + r1);
+    const double one_minus_b_scaled = r1 + one_minus_2alpha;  // (1 - b) (1 + r1)
+    const double c = 2.0 * alpha * alpha * one_minus_b_scaled / ((1.0 - alpha) * (1.0 + r1) * (1.0 + r1));
+    const double r2_squared = one_minus_2alpha / ((1.0 - alpha) * (1.0 - alpha));
+    const double e = 0.5 * c + r2_squared / (2.0 * c);
+    const double f = b + e;
+    const double k = 0.5 * (one_minus_b_scaled / (1.0 + r1)) * (1.0 + b);
+    const double lp = l / pi;
+    const double h = 0.5 * ((pi - l) / pi) * (1.0 + lp) / lp;
+    // Along the radical line the point is at sigma / (h^2 + f^2) from the
+    // foot of the perpendicular from (0, b), sigma the larger root of
+    // sigma^2 + 2 e h sigma - k (2 e f - k) = 0.
+    const double eh = e * h;
+    const double two_ef_minus_k = 2.0 * e * f - k;
+    const double disc = std::sqrt(eh * eh + k * two_ef_minus_k);
+    double sigma, rise;  // rise: (Y - b) / X
+    if (h >= 0.0) {
+        sigma = k * two_ef_minus_k / (disc + eh);
+        rise = k / (eh + disc);
+    } else {
+        sigma = disc - eh;
+        rise = (disc - eh) / two_ef_minus_k;
+    }
+    const double x = (k * h + sigma * f) / (h * h + f * f);
+    xx = static_cast<float>(x);
+    yy = static_cast<float>(b + rise * x);
+}
+
+// The ordinate of the latitude a on the central meridian, 2 (a/pi) /
+// (1 + sqrt(1 - 4 a^2/pi^2)), the square root's argument factored so that it
+// keeps its digits near the poles.
+float grinten_central_ordinate(double pi, float a) {
+    const double alpha = a / pi;
+    const double r1 = std::sqrt(((pi - 2.0 * a) / pi) * (1.0 + 2.0 * alpha));
+    return static_cast<float>(2.0 * alpha / (1.0 + r1));
+}
+
+}  // namespace
+
 // Van der Grinten (I) divided by pi: the point is where the circle of its
 // meridian meets the circle of its parallel, in units in which the bounding
 // circle has radius 1. Points less than half a degree off the central
@@ -92,38 +150,10 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
         if (phi != 0.0f || dlam != 0.0f) {
             const float a = std::min(std::fabs(phi), pi2);
             const float l = std::fabs(dlam);
-            const float q = a / (pi - a);
-            // Both radicands are >= 0 up to rounding at the pole.
-            const float r1 = std::sqrt(std::max(0.0f, 1.0f - 4.0f * a * a / (pi * pi)));
-            const float r2 = std::sqrt(std::max(0.0f, 1.0f - a * a / ((pi - a) * (pi - a))));
-            if (phi == 0.0f) {
-                xx = l / pi;
-            } else if (dlam == 0.0f) {
-                yy = (2.0f * a / pi) / (1.0f + r1);
-            } else if (std::fabs(a - pi2) > 1.0e-5f) {
-                const float b = (2.0f * a / pi) / (1.0f + r1);
-                const float c = q - b;
-                if (c > 0.0f) {
-                    const float e = (c * c + r2 * r2) / (2.0f * c);  // parallel circle: radius
-                    const float f = b + e;                            // and centre (0, f)
-                    const float g = (pi * pi / l + l) / (2.0f * pi);  // meridian circle: radius
-                    const float h = g - l / pi;                       // and centre (-h, 0)
-                    const float ll = std::sqrt(h * h + f * f);
-                    const float m = f / ll;
-                    const float nn = h / ll;
-                    const float p = (g * g + ll * ll - e * e) / (2.0f * g * ll);
-                    const float qq = std::sqrt(std::fabs(1.0f - p * p));
-                    yy = g * (m * p - nn * qq);
-                    xx = g * (nn * p + m * qq) - h;
-                } else {
-                    // A latitude so close to 0 that the parallel's circle is
-                    // the equator line to single precision.
-                    xx = l / pi;
-                    yy = b;
-                }
-            } else {
-                yy = 1.0f;
-            }
+            if (phi == 0.0f) xx = l / pi;
+            else if (dlam == 0.0f) yy = grinten_central_ordinate(pi, a);
+            else if (std::fabs(a - pi2) > 1.0e-5f) grinten_point(pi, a, l, xx, yy);
+            else yy = 1.0f;
         }
         if (!(dlam > 0.0f)) xx = -xx;
         if (phi < 0.0f) yy = -yy;

@@ -49,12 +49,6 @@ TEST_F(ProjectionTest, AgreesWithProjOnEveryProjectionButTheModifiedPolyconic) {
         if (r.iproj == 24) {
             tol_abs = 1.5e-3;  // the table of the auxiliary angle
             tol_rel = 0.0;
-        } else if (r.iproj == 25 && std::fabs(r.lon - r.lon0) < 5.0f) {
-            // The circle construction of Van der Grinten subtracts radii of
-            // some hundreds near the central meridian: single precision
-            // keeps about 1e-4 there (the same steps in double agree with
-            // PROJ to 1e-9).
-            tol_abs = 1.0e-4;
         }
         EXPECT_NEAR(x, r.x, tol_abs + tol_rel * std::fabs(r.x))
             << "projection " << r.iproj << " at (" << r.lon << ", " << r.lat << ")";
@@ -66,6 +60,32 @@ TEST_F(ProjectionTest, AgreesWithProjOnEveryProjectionButTheModifiedPolyconic) {
         if (k != 14) {
             EXPECT_TRUE(seen[k]) << "no reference for projection " << k;
         }
+}
+
+// The modified polyconic against tests/data/mapping/imw_reference.txt, the
+// sheet construction computed in 40 digits by make_imw_reference.py beside
+// it: sheets north and south of the equator, across it and at the pole, with
+// points on the equator and within a hundred-thousandth of a degree of it.
+TEST_F(ProjectionTest, ModifiedPolyconicAgreesWithTheConstructionInHighPrecision) {
+    std::ifstream in(std::string(KOV_TEST_DATA) + "/mapping/imw_reference.txt");
+    std::string line;
+    int32_t rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        float lon0, lat1, lat2, lon, lat;
+        double xr, yr;
+        s >> lon0 >> lat1 >> lat2 >> lon >> lat >> xr >> yr;
+        use(14, lon0, lat1, lat2);
+        float x = 0.0f, y = 0.0f;
+        project_deg(lon, lat, x, y);
+        // The coordinates come from longitudes and meridian distances of up
+        // to 1.7, whose single-precision spacing is 1.2e-7.
+        EXPECT_NEAR(x, xr, 5.0e-7) << "sheet " << lat1 << " to " << lat2 << " at (" << lon << ", " << lat << ")";
+        EXPECT_NEAR(y, yr, 5.0e-7) << "sheet " << lat1 << " to " << lat2 << " at (" << lon << ", " << lat << ")";
+        ++rows;
+    }
+    EXPECT_GT(rows, 30);
 }
 
 }  // namespace

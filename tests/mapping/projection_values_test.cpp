@@ -233,7 +233,6 @@ TEST_F(ProjectionTest, ModifiedPolyconicSheet) {
     };
     const Row rows[] = {
         {0, 40, 0.0, 0.0}, {0, 44, 0.0, 0.069635}, {2, 40, 0.026775, 0.000300}, {2, 44, 0.025148, 0.069940},
-        {5, 0, 5 * kPi / 180, 0.0},  // latitude 0: (dlon, 0) whatever the sheet
     };
     for (const Row& r : rows) {
         float x = 0, y = 0;
@@ -261,6 +260,28 @@ TEST_F(ProjectionTest, ModifiedPolyconicSheet) {
     project_deg(0, 40, x2, y2);
     EXPECT_NEAR(y1, 0.0, 1e-6);
     EXPECT_NEAR(y2, 0.069644, 2e-6);
+}
+
+// A sheet parallel on the equator is the straight line through (dlon, 0) of
+// its own frame: the equator lies at ordinate 0 on a sheet that starts there
+// and at dy00 on one that ends there, whichever end the sheet is given from.
+TEST_F(ProjectionTest, ModifiedPolyconicEquatorAsSheetParallel) {
+    struct Row {
+        float lat1, lat2;
+        bool equator_first;
+    };
+    const Row sheets[] = {{0, 4, true}, {0, -4, true}, {-4, 0, false}, {4, 0, false}};
+    for (const Row& sh : sheets) {
+        use(14, 99, sh.lat1, sh.lat2);
+        const double y_equator = sh.equator_first ? 0.0 : mapping::imw.dy00;
+        EXPECT_GT(std::fabs(mapping::imw.dy00), 0.069f);
+        for (float lon : {96.0f, 99.0f, 100.5f, 102.0f}) {
+            float x = 0, y = 0;
+            project_deg(lon, 0, x, y);
+            EXPECT_NEAR(x, rad(lon) - rad(99), 2e-7) << "sheet " << sh.lat1 << " to " << sh.lat2 << " at " << lon;
+            EXPECT_NEAR(y, y_equator, 2e-7) << "sheet " << sh.lat1 << " to " << sh.lat2 << " at " << lon;
+        }
+    }
 }
 
 }  // namespace

@@ -111,6 +111,12 @@ case(18, "+proj=gnom +R=1 +lat_0=-10 +lon_0=45", 1.0,
 case(19, "+proj=aea +R=1 +lat_1=30 +lat_2=30 +lat_0=30 +lon_0=0", 1.0, GLOBE)
 # 20 Bonne, standard parallel 45 N
 case(20, "+proj=bonne +R=1 +lat_1=45 +lon_0=0", 1.0, GLOBE, lat1=45.0)
+# 20 Bonne with a first latitude close to 0 (nearly the Sanson-Flamsteed
+# projection, the apex some 57,000 radii away)
+case(20, "+proj=bonne +R=1 +lat_1=0.001 +lon_0=0", 1.0,
+     [(0.0, 0.001), (5.0, 0.001), (10.0, 0.5), (-30.0, -20.0), (120.0, 60.0), (-170.0, -60.0), (179.5, -5.0)],
+     lat1=0.001)
+case(20, "+proj=bonne +R=1 +lat_1=-0.001 +lon_0=0", 1.0, [(0.0, -0.001), (-8.0, 0.3), (60.0, 45.0)], lat1=-0.001)
 # 21 Werner (Bonne with the standard parallel at the pole)
 case(21, "+proj=bonne +R=1 +lat_1=90 +lon_0=0", 1.0, GLOBE)
 # 22 Sanson-Flamsteed
@@ -125,6 +131,15 @@ case(24, "+proj=moll +R=1 +lon_0=5", 1.0 / math.sqrt(2.0), GLOBE, lon0=5.0)
 case(25, "+proj=vandg +R=1 +lon_0=20", 1.0 / math.pi,
      [(-150.0, 60.0), (-100.0, -20.0), (0.0, 45.0), (21.0, -80.0), (60.0, 10.0), (110.0, 0.0), (170.0, -50.0)],
      lon0=20.0)
+# Van der Grinten near the equator (the parallels' circles of radii up to
+# 1e5) and near the poles close to the central meridian (the meridians'
+# circles of radii up to 60)
+case(25, "+proj=vandg +R=1 +lon_0=0", 1.0 / math.pi,
+     [(1.0, 0.2), (-1.0, -0.2), (0.6, 0.01), (45.0, 0.05), (-90.0, -0.3), (179.0, 0.4), (3.0, -0.001),
+      (0.6, 89.0), (-1.0, -88.0), (2.0, 85.0), (5.0, 89.5), (-30.0, 89.9), (0.7, -60.0)])
+# Sumatra on the central meridian 100 E
+case(25, "+proj=vandg +R=1 +lon_0=100", 1.0 / math.pi,
+     [(95.3, 5.5), (97.0, 2.1), (101.0, -0.5), (105.5, -5.9), (100.7, 0.05), (99.0, -1.0)], lon0=100.0)
 
 
 def main():
