@@ -155,8 +155,8 @@ TEST_F(Draw, DipsOutsideZeroToNinetyDrawTheLowerHalfOfTheSamePlane) {
         float strike_hand, dip_hand;  // the same plane, dip in [0, 90]
     };
     const DipCase cases[] = {
-        {-90.0f, 210.0f, 90.0f},  // (210, 90)
-        {120.0f, 210.0f, 60.0f},  // (30, -60) + 180 on the dip
+        {-90.0f, 210.0f, 90.0f},
+        {120.0f, 210.0f, 60.0f},  // 120 - 180 = -60
         {270.0f, 210.0f, 90.0f},  // 270 - 360 = -90
         {999.0f, 210.0f, 81.0f},  // 999 - 1080 = -81
         {-30.0f, 210.0f, 30.0f},
@@ -180,8 +180,8 @@ TEST_F(Draw, DipsOutsideZeroToNinetyDrawTheLowerHalfOfTheSamePlane) {
             EXPECT_LT(point_set_gap(x, y, xh, yh), 2e-5);
         }
     }
-    // Dips of 0 and 90 degrees are drawn exactly as before: strike 30 and
-    // dip 90 runs from azimuth 30 to 210, not the other way.
+    // A dip of 90 degrees keeps its strike: strike 30 runs from azimuth 30
+    // to 210, not the other way.
     use_projection(4);
     plane(geometry::rad(30.0f), geometry::rad(90.0f), x, y);
     EXPECT_NEAR(x.front(), 0.5, 2e-6);
