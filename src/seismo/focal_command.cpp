@@ -92,6 +92,10 @@ void scaling_screen(int32_t isub) {
     say("===============================");
     say(" SCALING FOR LOWER LEFT STEREO ");
     say("===============================");
+    // The subplot holds no transform before the first RUN and the last net's
+    // after one: the screen starts from the kept lower-left scaling, so that
+    // keeping it unchanged keeps that scaling.
+    plot::sus2cm1(fps.xcm0, fps.ycm0, fps.xx, fps.xy, fps.yx, fps.yy, 1);
     plot::sus2cm1(fps.xcm0, fps.ycm0, fps.xx, fps.xy, fps.yx, fps.yy, 2);
 }
 

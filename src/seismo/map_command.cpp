@@ -186,7 +186,8 @@ void stress_directions(const Events& ev, float threshold_rad) {
             continue;
         }
         if (s.ivqual != 1) write_event_stress(s, out());
-        if (placed(ev.xd[j - 1], ev.yd[j - 1])) dmapsh2(&ev.xd[j - 1], &ev.yd[j - 1], &s.shmax, &s.isv, 1);
+        if (placed(ev.xd[j - 1], ev.yd[j - 1]))
+            dmapsh2(&ev.xd[j - 1], &ev.yd[j - 1], &s.shmax, &s.isv, 1, kept.epicentres);
         if (ev.lsish && write_ok) {
             write_sish_row(unit, row, ev.date1[j - 1].view(), ev.time1[j - 1].view(), ev.rlat[j - 1],
                            ev.rlong[j - 1], ev.depth[j - 1], strike, dip, rake, s);

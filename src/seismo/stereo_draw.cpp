@@ -50,6 +50,31 @@ void lower_direction(float& az, float& pl) {
     }
 }
 
+// A plane is drawn as its half in the lower hemisphere. A dip outside
+// [0, pi/2], as a damaged catalogue may give, names a plane that a dip
+// inside also names: dips d and d + pi give the same plane, and strike s
+// with dip -d is strike s + pi with dip d. Such a dip is brought into
+// [0, pi/2] and the strike turned by pi where that takes it; a dip inside
+// (up to pi/2 rounded to float, as 90 degrees converts) is left as it is,
+// and so is one that is not finite.
+void lower_plane(float& strike, float& dip) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kHalfPi = static_cast<double>(static_cast<float>(kPi / 2));
+    if (!std::isfinite(dip) || (dip >= 0.0f && dip <= kHalfPi)) return;
+    double d = std::remainder(static_cast<double>(dip), 2.0 * kPi);  // in [-pi, pi]
+    double s = strike;
+    if (d < 0.0) {
+        d = -d;
+        s += kPi;
+    }
+    if (d > kHalfPi) {
+        d = kPi - d;
+        s += kPi;
+    }
+    strike = static_cast<float>(s);
+    dip = static_cast<float>(d);
+}
+
 // The warning of a symbol type outside [-99, 101], with its reset.
 void symbol_reset(std::string_view which, int32_t& value, int32_t reset) {
     console::warninghead(kSdspaxsymb);
@@ -120,10 +145,13 @@ void dspgcfadn(const float* az, const float* dip, int32_t n) {
     }
 
     for (int32_t i = 0; i < n; ++i) {
-        const float ca = std::cos(az[i]);
-        const float sa = std::sin(az[i]);
-        const float cd = std::cos(dip[i]);
-        const float sd = std::sin(dip[i]);
+        float strike = az[i];
+        float dip_lower = dip[i];
+        lower_plane(strike, dip_lower);
+        const float ca = std::cos(strike);
+        const float sa = std::sin(strike);
+        const float cd = std::cos(dip_lower);
+        const float sd = std::sin(dip_lower);
         // cos t times the strike vector (ca, sa, 0) plus sin t times the dip
         // vector (-cd sa, cd ca, sd), in the frame north, east, down.
         for (int32_t k = 0; k < np; ++k) {

@@ -182,9 +182,9 @@ void dmapstloc(const float* x, const float* y, int32_t n) {
     restore(saved);
 }
 
-void dmapsh2(const float* x, const float* y, const float* shmax, const int32_t* isv, int32_t n) {
+void dmapsh2(const float* x, const float* y, const float* shmax, const int32_t* isv, int32_t n, bool epicentres) {
     const SavedSymbol saved = epicentre_symbol();
-    if (shpar.iepisym != 0) plot::ussymbol(x, y, n);
+    if (epicentres && shpar.iepisym != 0) plot::ussymbol(x, y, n);
 
     // The user-unit length of 1 cm along the page's x axis; figures are
     // measured in units of 5 cm.

@@ -28,8 +28,10 @@ void smapsh2(float& sizmaxa, float& sizmina, int32_t& iepisym, int32_t& isha, in
 
 // The epicentre symbols and the Sh figures of n data at map positions x, y
 // (user units), with SHmax azimuths (radians, clockwise from the page's up
-// direction) and regimes isv (1, 2, 3).
-void dmapsh2(const float* x, const float* y, const float* shmax, const int32_t* isv, int32_t n);
+// direction) and regimes isv (1, 2, 3). With `epicentres` false (the map's
+// epicentre switch off) only the Sh figures are drawn.
+void dmapsh2(const float* x, const float* y, const float* shmax, const int32_t* isv, int32_t n,
+             bool epicentres = true);
 
 // The epicentre symbols alone at n map positions.
 void dmapstloc(const float* x, const float* y, int32_t n);

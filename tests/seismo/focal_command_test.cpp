@@ -287,11 +287,12 @@ TEST_F(Focal, MenuCommands) {
     // RUN; scaling kept as is; P standard symbol 5; Wulff direct; exit.
     answers("1000\n11\n\n310\n10\n5\n99\n99\n99\n300\n1\n99\n");
     command();
-    // The scaling screen starts from the last stereonet drawn (event 7, in
-    // the second column and row) and keeps it for the lower-left one.
+    // The scaling screen starts from the kept lower-left scaling, not from
+    // the last stereonet drawn (event 7, at 8.5 cm, 8.5 cm), and keeps it.
     EXPECT_TRUE(printed(" ===============================\n  SCALING FOR LOWER LEFT STEREO \n")) << out;
-    EXPECT_FLOAT_EQ(seismo::fps.xcm0, 8.5f);
-    EXPECT_FLOAT_EQ(seismo::fps.ycm0, 8.5f);
+    EXPECT_TRUE(printed(" |xcm|   |  1.500   0.000|   |xu|   |  4.000|\n")) << out;
+    EXPECT_FLOAT_EQ(seismo::fps.xcm0, 4.0f);
+    EXPECT_FLOAT_EQ(seismo::fps.ycm0, 4.0f);
     EXPECT_FLOAT_EQ(seismo::fps.xx, 1.5f);
     // The symbol screens edit the kept pairs only.
     EXPECT_TRUE(printed_in_order({" " + std::string(43, ':') + "\n choose symbols for P               \n",

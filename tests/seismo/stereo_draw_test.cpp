@@ -129,6 +129,65 @@ TEST_F(Draw, RealNodalPlanesPassThroughTheNetPoints) {
     }
 }
 
+// The largest distance from a point of one polyline to the nearest point of
+// the other, both ways: zero when they hold the same points in any order.
+double point_set_gap(const std::vector<float>& xa, const std::vector<float>& ya, const std::vector<float>& xb,
+                     const std::vector<float>& yb) {
+    auto one_way = [](const std::vector<float>& x0, const std::vector<float>& y0, const std::vector<float>& x1,
+                      const std::vector<float>& y1) {
+        double worst = 0;
+        for (std::size_t i = 0; i < x0.size(); ++i) {
+            double best = 1e30;
+            for (std::size_t k = 0; k < x1.size(); ++k) best = std::fmin(best, std::hypot(x0[i] - x1[k], y0[i] - y1[k]));
+            worst = std::fmax(worst, best);
+        }
+        return worst;
+    };
+    return std::fmax(one_way(xa, ya, xb, yb), one_way(xb, yb, xa, ya));
+}
+
+TEST_F(Draw, DipsOutsideZeroToNinetyDrawTheLowerHalfOfTheSamePlane) {
+    // Dips read from a damaged catalogue, with the same plane given by a dip
+    // in [0, 90] worked out by hand: d and d + 180 are the same plane, and
+    // (s, -d) is (s + 180, d).
+    struct DipCase {
+        float dip;                    // degrees, strike 30
+        float strike_hand, dip_hand;  // the same plane, dip in [0, 90]
+    };
+    const DipCase cases[] = {
+        {-90.0f, 210.0f, 90.0f},
+        {120.0f, 210.0f, 60.0f},  // 120 - 180 = -60
+        {270.0f, 210.0f, 90.0f},  // 270 - 360 = -90
+        {999.0f, 210.0f, 81.0f},  // 999 - 1080 = -81
+        {-30.0f, 210.0f, 30.0f},
+        {200.0f, 30.0f, 20.0f},   // 200 - 180
+        {0.0f, 30.0f, 0.0f},
+        {90.0f, 30.0f, 90.0f},
+    };
+    int32_t np = 40;
+    seismo::sdspgc(np, 1);
+    std::vector<float> x, y, xh, yh;
+    for (int32_t type : {4, 1}) {  // Schmidt and Wulff nets
+        use_projection(type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " dip " << c.dip);
+            plane(geometry::rad(30.0f), geometry::rad(c.dip), x, y);
+            ASSERT_EQ(x.size(), 40u);
+            double radius = 0;
+            for (std::size_t k = 0; k < x.size(); ++k) radius = std::fmax(radius, std::hypot(x[k], y[k]));
+            EXPECT_LE(radius, 1.0 + 2e-6);
+            plane(geometry::rad(c.strike_hand), geometry::rad(c.dip_hand), xh, yh);
+            EXPECT_LT(point_set_gap(x, y, xh, yh), 2e-5);
+        }
+    }
+    // A dip of 90 degrees keeps its strike: strike 30 runs from azimuth 30
+    // to 210, not the other way.
+    use_projection(4);
+    plane(geometry::rad(30.0f), geometry::rad(90.0f), x, y);
+    EXPECT_NEAR(x.front(), 0.5, 2e-6);
+    EXPECT_NEAR(x.back(), -0.5, 2e-6);
+}
+
 TEST_F(Draw, AxisSymbols) {
     int32_t standard = 1, alternate = -1;  // circle, filled circle
     seismo::sdspaxsymb(standard, alternate, 1);

@@ -2,8 +2,9 @@
 # Runs the program as a user would, with its standard input from an answer
 # file, in an empty working folder, and compares the transcript with the
 # expected one. Lines with the date, time, user, host, system or processor
-# are masked first. Extra files named in <case>.files are compared too, and
-# those named in <case>.render are rendered. A
+# are masked first. Extra files named in <case>.files are compared too (the
+# run stamp lines of PostScript files masked), and those named in
+# <case>.render are rendered. A
 # <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
 # it) for the files the program writes; the transcript is passed on through
 # a pipe so that the limit does not cut it.
@@ -50,10 +51,17 @@ fi
 if ! diff -u "$dir/$name.expected" transcript.txt > diff.txt; then
   echo "transcript differs from $name.expected:"; head -60 diff.txt; exit 1
 fi
+# The run stamp of a plot carries the date, user, host and system: those
+# lines of a PostScript file are masked before comparing.
+mask_stamp() {
+  if [[ "$1" == *.ps ]]; then sed -E 's/^\((Run on|by|System :) [^)]*\)/(<masked>)/' "$1"; else cat "$1"; fi
+}
 if [ -f "$dir/$name.files" ]; then
   while read -r f; do
     [ -z "$f" ] && continue
-    if ! diff -u "$dir/$name.out.d/$f" "$f" > fdiff.txt; then echo "file $f differs:"; head -40 fdiff.txt; exit 1; fi
+    if ! diff -u <(mask_stamp "$dir/$name.out.d/$f") <(mask_stamp "$f") > fdiff.txt; then
+      echo "file $f differs:"; head -40 fdiff.txt; exit 1
+    fi
     # A PostScript file must render without error.
     if [[ "$f" == *.ps ]]; then
       if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "$f" > gs.txt 2>&1 || grep -q Error gs.txt; then
@@ -62,8 +70,8 @@ if [ -f "$dir/$name.files" ]; then
     fi
   done < "$dir/$name.files"
 fi
-# Files that carry the date or the user (plot run stamps) are not compared
-# but must render: <case>.render lists them, each with its page count.
+# PostScript files that must render, each with its page count, are listed
+# in <case>.render, whether they are compared or not.
 if [ -f "$dir/$name.render" ]; then
   while read -r f pages; do
     [ -z "$f" ] && continue
