@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"type 3, small remainder kept silently", 0.0f, 1.0f, 0.09999f, 3, 3, 11, 0.09999f, {}, {"subroutine"}},
         // The rounding of the count puts the last point just past ptf:
         // type 2 still ends on ptf, type 3 keeps its increment.
-        EndCase{"type 2, just past recomputed silently", 0.0f, 1.0f, 0.33344448f, 3, 2, 4, 0.333333343f, {}, {"subroutine"}},
+        EndCase{"type 2, just past recomputed silently", 0.0f, 1.0f, 0.33344448f, 3, 2, 4, 0.333333343f, {},
+                {"subroutine"}},
         EndCase{"type 3, just past kept silently", 0.0f, 1.0f, 0.33344448f, 3, 3, 4, 0.33344448f, {}, {"subroutine"}},
         EndCase{"type 2, capped at the buffer",
                 0.0f,
@@ -372,7 +373,8 @@ TEST_F(CurvesTest, EvenModeRaisedCountEndsOnFinalValueOrWarns) {
         std::vector<std::string> absent;
     };
     const Raised cases[] = {
-        {2, 1000, 0.001001001f, {" ==> final point is passed", " RECOMPUTED VALUE:", " ptd =    0.001"}, {"not reached"}},
+        {2, 1000, 0.001001001f,
+         {" ==> final point is passed", " RECOMPUTED VALUE:", " ptd =    0.001"}, {"not reached"}},
         {2, 5, 0.25f, {" remainder/ptd =   -0.667", " RECOMPUTED VALUE:", " ptd =    0.250"}, {"not reached"}},
         {3, 1000, 0.3f,
          {" Calculation type =      3", " np  =   1000", " remainder/ptd = -995.667", " ==> final point is passed"},

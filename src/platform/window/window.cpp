@@ -353,27 +353,29 @@ bool x_bounds(::Window xwindow, Bounds& b, bool outer) {
     return true;
 }
 
+// The length of the UTF-8 sequence that a byte starts: 1 for ASCII, 0 for
+// a byte that starts none (a continuation byte, or one never used).
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 bool is_utf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
+        const std::size_t length = sequence_length(c);
+        if (length == 0) return false;
+        if (length == 1) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            n = 1;
-            cp = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2;
-            cp = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3;
-            cp = c & 0x07u;
-        } else {
-            return false;
         }
+        // The lead byte's value bits, then n continuation bytes.
+        const std::size_t n = length - 1;
+        uint32_t cp = c & (0x7Fu >> length);
         if (i + n >= s.size()) return false;  // the sequence runs past the end
         for (std::size_t k = 1; k <= n; ++k) {
             const auto t = static_cast<unsigned char>(s[i + k]);
@@ -703,12 +705,9 @@ std::size_t utf8_cut(std::string_view text, std::size_t max_bytes) {
     while (start > 0 && kept - start < 3 && (static_cast<unsigned char>(head[start - 1]) & 0xC0u) == 0x80u) --start;
     if (start == 0) return kept;
     --start;
-    const auto lead = static_cast<unsigned char>(head[start]);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4                                   ? 4
-                                                                                                : 0;
+    const std::size_t length = sequence_length(static_cast<unsigned char>(head[start]));
     // Not a sequence cut short, or a text of single-byte characters.
-    if (length == 0 || kept - start >= length || !is_utf8(head.substr(0, start))) return kept;
+    if (length < 2 || kept - start >= length || !is_utf8(head.substr(0, start))) return kept;
     // Where the text goes on, the rest of the sequence must be there.
     if (text.size() >= start + length && !is_utf8(text.substr(start, length))) return kept;
     return start;
