@@ -174,6 +174,10 @@ int kovgcmt() {
         try {
             startup(s);
             do {
+                // The closing Return of a plot meets the end of the keyboard,
+                // says that the run ends and goes on as Return does: the run
+                // then ends here instead of showing the menu once more.
+                if (console::keyboard_end_reported()) throw console::EndOfInput{};
                 main_menu(s);
             } while (handle(s));
         } catch (const console::EndOfInput&) {

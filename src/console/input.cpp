@@ -23,6 +23,8 @@ ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
 
 bool keyboard_ended() { return g_keyboard_ended; }
 
+bool keyboard_end_reported() { return g_end_reported; }
+
 void note_keyboard_end() {
     g_keyboard_ended = true;
     if (g_end_reported) return;

@@ -18,5 +18,8 @@ struct EndOfInput {};  // the keyboard has ended: end the run as 9999 does
 // True once the keyboard (unit 5) has reported its end; later reads of it
 // return at once.
 bool keyboard_ended();
+// True once a prompt has met the end of the keyboard and said that the run
+// ends (a Return pause that meets it goes on silently).
+bool keyboard_end_reported();
 
 }  // namespace console

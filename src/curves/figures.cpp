@@ -17,7 +17,10 @@ void usacircle(float xc, float yc, float r, float a1, float a2, int32_t n) {
     // Points of the arc at n points per full turn, in single precision: the
     // product first, then the quotient, truncated.
     const float turn = geometry::angles.twopi();
-    int32_t np = truncated_count(std::fabs(a2 - a1) * static_cast<float>(n) / turn);
+    // An infinite quotient (an infinite angle) is refused like a NaN one, as
+    // no point: a capped count would spread its points over no real arc.
+    const float q = std::fabs(a2 - a1) * static_cast<float>(n) / turn;
+    int32_t np = std::isinf(q) ? 0 : truncated_count(q);
     scptnp(np, 1);
     float pti = a1, ptf = a2;
     scptif(pti, ptf, 1);

@@ -137,11 +137,14 @@ bool complete_from_increment(int32_t type, int32_t inter) {
     scptnp(n, is_even(inter) ? 0 : 1);
     ptblk.rnp = static_cast<float>(ptblk.np);
     ptblk.rnseg = ptblk.rnp - 1.0f;
-    // The part of an increment by which the last point misses ptf.
+    // The part of an increment by which the last point misses ptf; it is
+    // negative when the last point lies beyond ptf, by at most 0.002 from
+    // the rounding of the count, or by whole increments when the user raised
+    // the count in the menu of scptnp.
     const float r = ((ptf - pti) - ptd * static_cast<float>(n - 1)) / ptd;
-    if (!(r > 5e-5f)) return true;
     const bool large = r > 0.001f;
-    if (large) {
+    const bool passed = r < -0.002f;
+    if (large || passed) {
         console::warninghead(kScptend);
         error_type_line(type);
         say("np computed from td with:");
@@ -151,18 +154,21 @@ bool complete_from_increment(int32_t type, int32_t inter) {
         text_real(" ptf =", ptf);
         text_real(" ptd =", ptd);
         text_real(" remainder/ptd =", r);
-        say("==> large remainder");
+        say(large ? "==> large remainder" : "==> final point is passed");
     }
-    if (type == 2) {
+    // Type 2 ends on ptf: any remainder recomputes the increment from the
+    // count (a NaN one, from infinite bounds, is none). Type 3 keeps its
+    // increment whatever the remainder.
+    if (type == 2 && (r > 0.0f || r < 0.0f)) {
         ptblk.ptd = n == 1 ? 0.0f : (ptf - pti) / ptblk.rnseg;
-        if (large) {
+        if (large || passed) {
             say("RECOMPUTED VALUE:");
             text_real(" ptd =", ptblk.ptd);
         }
-    } else if (large) {
+    } else if (type == 3 && large) {
         say("==> final point is not reached");
     }
-    if (large) console::warningtail00();
+    if (large || passed) console::warningtail00();
     return true;
 }
 

@@ -160,7 +160,10 @@ void intplinit(console::TextRef, int32_t inter) {
 
     // 9 to 11: the window, its bounds.
     qz.qzwindow = win::create_window({wds.itop, wds.ileft, wds.ibottom, wds.iright});
-    win::set_title(qz.qzwindow, console::trimmed(title.view()));
+    // A typed title longer than its 35 bytes may end in part of a UTF-8
+    // character: that part is dropped before the blanks are.
+    const std::string_view typed = title.view();
+    win::set_title(qz.qzwindow, console::trimmed(typed.substr(0, win::utf8_cut(typed, typed.size()))));
     win::show_window(qz.qzwindow);
     qz.qzport = win::window_port(qz.qzwindow);
     screen::bounds_table(screen_bounds);

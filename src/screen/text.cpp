@@ -18,7 +18,7 @@ namespace win = platform::window;
 
 // Points per centimetre (72 / 2.54).
 constexpr float kPointsPerCm = 28.346457f;
-// At most this many characters of one text are drawn.
+// At most this many bytes of one text are drawn.
 constexpr std::size_t kMaxChars = 199;
 
 constexpr std::array<std::string_view, 16> kFonts = {
@@ -48,7 +48,9 @@ void detext2(float x, float y, std::string_view text) {
     }
     const int32_t ia = plt2.itextalign;
     std::string_view chars = ia < 0 ? console::trimmed(text) : text;
-    if (chars.size() > screen::kMaxChars) chars = chars.substr(0, screen::kMaxChars);
+    // Cut at a character: a UTF-8 text loses no more than the character
+    // that straddles the limit.
+    chars = chars.substr(0, win::utf8_cut(chars, screen::kMaxChars));
 
     const int32_t a = std::abs(ia);
     float dx = 0.0f;

@@ -1,6 +1,7 @@
 // Circles, arcs and arrows drawn through the recording driver. Point counts
 // come from tests/curves/reference.py (single precision).
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "curves/figures.hpp"
@@ -55,6 +56,8 @@ TEST_P(ArcCount, PointsPerTurnInSinglePrecision) {
 
 const float kTwoPi = 6.2831855f;
 const float kHalfPi = 1.5707964f;
+const float kInf = std::numeric_limits<float>::infinity();
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcCount,
@@ -65,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ArcCase{"short", 0.0f, 0.1f, 36, 1, "===> UPSTREAM PROBLEM ?"},
                       ArcCase{"noTurn", 0.0f, kTwoPi, 0, 1, "===> UPSTREAM PROBLEM ?"},
                       ArcCase{"negativeCount", 0.0f, kTwoPi, -5, 1, "===> UPSTREAM PROBLEM ?"},
-                      ArcCase{"twoPoints", 0.0f, kTwoPi, 2, 2, ""}),
+                      ArcCase{"twoPoints", 0.0f, kTwoPi, 2, 2, ""},
+                      // An angle without end gives no count of points: refused
+                      // like a NaN one, one point at a1.
+                      ArcCase{"infiniteEnd", 0.0f, kInf, 36, 1, "===> UPSTREAM PROBLEM ?"},
+                      ArcCase{"minusInfiniteEnd", 0.5f, -kInf, 36, 1, "===> UPSTREAM PROBLEM ?"},
+                      ArcCase{"nanEnd", 0.0f, kNaN, 36, 1, "===> UPSTREAM PROBLEM ?"}),
     [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(Figures, CircleOf36PointsClosesOnItsFirstPoint) {

@@ -39,6 +39,13 @@ for lo, hi, d in ((0, 1, f(0.1)), (0, 1, f(0.3)), (0, 1, f(0.0001)), (0, 1, f(0.
     capped = min(n, 1000)
     print('from increment', d, 'n', n, 'remainder', repr(remainder(lo, hi, d, capped)),
           'recomputed', repr(f(f(hi - lo) / f(capped - 1))))
+# The count of 4 from the increment 0.3 raised to n in a menu, and a count
+# whose rounding puts the last point just past the final value.
+for n in (1000, 5):
+    print('0.3 raised to', n, 'remainder', repr(remainder(0, 1, f(0.3), n)), 'recomputed', repr(f(1 / f(n - 1))))
+d = f(1 / 2.999)
+n = count_from_increment(0, 1, d)
+print('increment', repr(d), 'n', n, 'remainder', repr(remainder(0, 1, d, n)), 'recomputed', repr(f(1 / f(n - 1))))
 # The step-by-step angles of the 36-point circle, and its last point.
 pt = f(0.0 - f(TWOPI / 35))
 step = f(TWOPI / 35)

@@ -210,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"RECOMPUTED"}},
         EndCase{"type 2, small remainder recomputed silently", 0.0f, 1.0f, 0.09999f, 3, 2, 11, 0.1f, {}, {"subroutine"}},
         EndCase{"type 3, small remainder kept silently", 0.0f, 1.0f, 0.09999f, 3, 3, 11, 0.09999f, {}, {"subroutine"}},
+        // The rounding of the count puts the last point just past ptf:
+        // type 2 still ends on ptf, type 3 keeps its increment.
+        EndCase{"type 2, just past recomputed silently", 0.0f, 1.0f, 0.33344448f, 3, 2, 4, 0.333333343f, {},
+                {"subroutine"}},
+        EndCase{"type 3, just past kept silently", 0.0f, 1.0f, 0.33344448f, 3, 3, 4, 0.33344448f, {}, {"subroutine"}},
         EndCase{"type 2, capped at the buffer",
                 0.0f,
                 1.0f,
@@ -354,6 +359,46 @@ TEST_F(CurvesTest, EvenModeOpensTheMenuFirstAndShowsTheCount) {
     EXPECT_TRUE(printed(" nb of points ..................10       5\n"));
     // 3 points of 0.25 stop short of 1: the remainder 2 warns.
     EXPECT_TRUE(printed(" ==> final point is not reached\n"));
+}
+
+// In an even mode the user may raise the count that the increment gives:
+// type 2 then spreads the points so that the last lies on ptf, type 3 keeps
+// the increment and says that its points run past ptf.
+TEST_F(CurvesTest, EvenModeRaisedCountEndsOnFinalValueOrWarns) {
+    struct Raised {
+        int32_t type;
+        int32_t np;
+        float expected_ptd;
+        std::vector<std::string> printed;
+        std::vector<std::string> absent;
+    };
+    const Raised cases[] = {
+        {2, 1000, 0.001001001f,
+         {" ==> final point is passed", " RECOMPUTED VALUE:", " ptd =    0.001"}, {"not reached"}},
+        {2, 5, 0.25f, {" remainder/ptd =   -0.667", " RECOMPUTED VALUE:", " ptd =    0.250"}, {"not reached"}},
+        {3, 1000, 0.3f,
+         {" Calculation type =      3", " np  =   1000", " remainder/ptd = -995.667", " ==> final point is passed"},
+         {"RECOMPUTED", "large remainder", "not reached"}},
+        {3, 5, 0.3f, {" remainder/ptd =   -0.667", " ==> final point is passed"}, {"RECOMPUTED"}},
+    };
+    for (const Raised& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", np " << c.np);
+        out.clear();
+        ptblk.pti = 0.0f, ptblk.ptf = 1.0f, ptblk.ptd = 0.3f;
+        // The curve parameters menu (left at once), then the count of 4 from
+        // the increment raised in the menu of scptnp.
+        answers("99\n10\n" + std::to_string(c.np) + "\n99\n");
+        scptend(c.type, 0);
+        EXPECT_TRUE(printed(" nb of points ..................10       4\n")) << out;
+        EXPECT_EQ(ptblk.np, c.np);
+        EXPECT_EQ(ptblk.ptd, c.expected_ptd);
+        const float last = ptblk.pti + ptblk.ptd * static_cast<float>(ptblk.np - 1);
+        if (c.type == 2) {
+            EXPECT_NEAR(last, 1.0f, 1e-5f);
+        }
+        for (const auto& line : c.printed) EXPECT_TRUE(printed(line + "\n")) << line << "\n" << out;
+        for (const auto& text : c.absent) EXPECT_FALSE(printed(text)) << text << "\n" << out;
+    }
 }
 
 }  // namespace

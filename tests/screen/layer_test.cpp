@@ -40,6 +40,34 @@ TEST(WindowLayer, TextsBecomeValidUtf8) {
     }
 }
 
+struct CutCase {
+    std::string text;
+    std::size_t limit;
+    std::size_t kept;
+};
+
+TEST(WindowLayer, CutsNeverSplitACharacter) {
+    const CutCase cases[] = {
+        {"abc", 5, 3},
+        {"abcdef", 3, 3},
+        {"ab\xC3\xA9z", 3, 2},          // e acute straddles the limit
+        {"ab\xC3\xA9z", 4, 4},
+        {"a\xE2\x82\xAC", 2, 1},        // the euro sign, three bytes
+        {"a\xE2\x82\xAC", 3, 1},
+        {"a\xE2\x82\xAC", 4, 4},
+        {"a\xF0\x9F\x98\x80" "b", 4, 1},  // four bytes
+        {"ab\xC3", 3, 2},               // a text already cut inside a character
+        {"caf\xE9 au lait", 4, 4},      // ISO 8859-1: one byte, one character
+        {"\xE9t\xC3", 3, 3},             // ISO 8859-1 ending in A tilde
+        {"ab\xC3x", 3, 3},              // A tilde, then x: not a sequence
+        {"", 5, 0},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.limit);
+        EXPECT_EQ(win::utf8_cut(c.text, c.limit), c.kept);
+    }
+}
+
 class WindowLayerDrawing : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -116,6 +116,21 @@ TEST_F(ScreenText, OnlyTheFirst199CharactersAreDrawn) {
     EXPECT_GE(xmax, 697);
 }
 
+TEST_F(ScreenText, CutOfAUtf8TextKeepsWholeCharacters) {
+    plt2.textsize = 0.1f;
+    plot::intstextsize(0.1f);
+    // An e acute in bytes 199 and 200: the cut drops it whole, and the rest
+    // is still drawn as UTF-8 (not as ISO 8859-1 with an A tilde at its end).
+    const std::string first(198, 'I');
+    draw(first, 1, 10.0f, 100.0f);
+    const int box[] = {xmin, ymin, xmax, ymax};
+    draw(first + "\xC3\xA9WWW", 1, 10.0f, 100.0f);
+    EXPECT_EQ(xmin, box[0]);
+    EXPECT_EQ(ymin, box[1]);
+    EXPECT_EQ(xmax, box[2]);
+    EXPECT_EQ(ymax, box[3]);
+}
+
 TEST_F(ScreenText, EightBitTextsAreDrawnAndDrawingGoesOn) {
     // Bytes that are not UTF-8 (ISO 8859-1 "e acute") and a zero byte.
     draw(std::string("caf\xE9 \xFF\xFE", 8), 1, 100.0f, 100.0f);

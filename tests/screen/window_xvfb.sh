@@ -21,10 +21,7 @@ for tool in xwininfo xprop xwd xlogo; do
 done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
-work="$(mktemp -d)"
-XVFB_EXTRA_CLEANUP='exec 7>&- 2> /dev/null || true; [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2> /dev/null; rm -rf "$work"'
-start_xvfb
-cd "$work"
+start_xvfb_in_work
 
 # Each wait below ends as soon as its condition holds; it gives up after
 # 20 seconds, as a loaded machine or a sanitizer build can be slow.

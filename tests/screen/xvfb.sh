@@ -42,6 +42,16 @@ start_xvfb() {
   echo "no free display for Xvfb"; exit 1
 }
 
+# Starts the server and moves into a new working folder. On exit the
+# answer pipe (descriptor 7) is closed, the program under test (PROG_PID)
+# ended and the folder removed.
+start_xvfb_in_work() {
+  work="$(mktemp -d)"
+  XVFB_EXTRA_CLEANUP='exec 7>&- 2> /dev/null || true; [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2> /dev/null; rm -rf "$work"'
+  start_xvfb
+  cd "$work"
+}
+
 # Ends the server (the connection of every client breaks).
 kill_xvfb() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null && wait "$XVFB_PID" 2> /dev/null

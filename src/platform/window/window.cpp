@@ -334,41 +334,48 @@ bool make_x_window(Window& w) {
     }
 }
 
-bool x_bounds(::Window xwindow, Bounds& b) {
+// The window's rectangle on the screen: its inside, or with `outer` its
+// border too (a window manager's frame draws one around the title bar and
+// the content).
+bool x_bounds(::Window xwindow, Bounds& b, bool outer) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(layer.display, xwindow, &a)) return false;
     int x = 0, y = 0;
     ::Window child = 0;
+    // The origin of a window's coordinates is inside its border.
     if (!XTranslateCoordinates(layer.display, xwindow, DefaultRootWindow(layer.display), 0, 0, &x, &y, &child))
         return false;
-    b.top = y;
-    b.left = x;
-    b.bottom = y + a.height + 2 * a.border_width;
-    b.right = x + a.width + 2 * a.border_width;
+    const int border = outer ? a.border_width : 0;
+    b.top = y - border;
+    b.left = x - border;
+    b.bottom = y + a.height + border;
+    b.right = x + a.width + border;
     return true;
+}
+
+// The length of the UTF-8 sequence that a byte starts: 1 for ASCII, 0 for
+// a byte that starts none (a continuation byte, or one never used).
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
 }
 
 bool is_utf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
+        const std::size_t length = sequence_length(c);
+        if (length == 0) return false;
+        if (length == 1) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            n = 1;
-            cp = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2;
-            cp = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3;
-            cp = c & 0x07u;
-        } else {
-            return false;
         }
+        // The lead byte's value bits, then n continuation bytes.
+        const std::size_t n = length - 1;
+        uint32_t cp = c & (0x7Fu >> length);
         if (i + n >= s.size()) return false;  // the sequence runs past the end
         for (std::size_t k = 1; k <= n; ++k) {
             const auto t = static_cast<unsigned char>(s[i + k]);
@@ -425,12 +432,24 @@ Window* create_window(const Bounds& content) {
 void set_title(Window* window, std::string_view title) {
     display_lost();
     if (!window->on_x) return;
-    std::string name(title.substr(0, 255));
-    XStoreName(layer.display, window->xwindow, name.c_str());
     std::string utf8;
-    to_utf8(name, utf8);
+    to_utf8(title.substr(0, utf8_cut(title, 255)), utf8);
+    // Window managers of today read the UTF-8 name; older ones read WM_NAME,
+    // as Latin-1 (STRING) or, for other characters, as compound text.
     XChangeProperty(layer.display, window->xwindow, layer.net_wm_name, layer.utf8_string, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+    char* list[] = {utf8.data()};
+    XTextProperty legacy{};
+    if (Xutf8TextListToTextProperty(layer.display, list, 1, XStdICCTextStyle, &legacy) >= 0) {
+        XSetWMName(layer.display, window->xwindow, &legacy);
+        XFree(legacy.value);
+    } else {
+        // Without a converter the legacy name keeps its ASCII characters.
+        std::string ascii(utf8);
+        for (char& ch : ascii)
+            if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
+        XStoreName(layer.display, window->xwindow, ascii.c_str());
+    }
     XFlush(layer.display);
 }
 
@@ -469,10 +488,10 @@ Bounds window_bounds(Window* window, Region region) {
         if (region == Region::title_bar) content.bottom = content.top;
         return content;
     }
-    x_bounds(window->xwindow, content);
+    x_bounds(window->xwindow, content, false);
     if (region == Region::content || region == Region::port) return content;
     Bounds frame = content;
-    x_bounds(top_level(window->xwindow), frame);
+    x_bounds(top_level(window->xwindow), frame, true);
     if (region == Region::structure) return frame;
     return {frame.top, frame.left, content.top, frame.right};
 }
@@ -674,6 +693,24 @@ void synchronize(Context*) {
 
 void push_pending() {
     if (layer.pending) push_now();
+}
+
+std::size_t utf8_cut(std::string_view text, std::size_t max_bytes) {
+    const std::size_t kept = std::min(text.size(), max_bytes);
+    const std::string_view head = text.substr(0, kept);
+    if (is_utf8(head)) return kept;
+    // The start of the last sequence: its lead byte before at most three
+    // continuation bytes.
+    std::size_t start = kept;
+    while (start > 0 && kept - start < 3 && (static_cast<unsigned char>(head[start - 1]) & 0xC0u) == 0x80u) --start;
+    if (start == 0) return kept;
+    --start;
+    const std::size_t length = sequence_length(static_cast<unsigned char>(head[start]));
+    // Not a sequence cut short, or a text of single-byte characters.
+    if (length < 2 || kept - start >= length || !is_utf8(head.substr(0, start))) return kept;
+    // Where the text goes on, the rest of the sequence must be there.
+    if (text.size() >= start + length && !is_utf8(text.substr(start, length))) return kept;
+    return start;
 }
 
 void to_utf8(std::string_view text, std::string& out) {

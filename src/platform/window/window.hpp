@@ -20,7 +20,8 @@
 // error state is reported and begun afresh.
 //
 // Texts are single bytes as the program holds them: a text that is valid
-// UTF-8 is drawn as it is, any other is read as ISO 8859-1. Fonts are asked
+// UTF-8 is drawn (and set as a window title) as it is, any other is read as
+// ISO 8859-1. Fonts are asked
 // by their PostScript names ("Helvetica-BoldOblique", "Times-Roman", ...)
 // and found through fontconfig.
 #pragma once
@@ -126,5 +127,11 @@ void push_pending();
 
 // The text as valid UTF-8 (see above); `out` is reused.
 void to_utf8(std::string_view text, std::string& out);
+
+// How many of the text's first `max_bytes` bytes to keep so that a cut never
+// splits a character: a UTF-8 sequence that the limit (or an earlier cut of
+// the text) leaves incomplete at the end is dropped whole. A text that is
+// not UTF-8 holds single-byte characters and is cut at the limit itself.
+std::size_t utf8_cut(std::string_view text, std::size_t max_bytes);
 
 }  // namespace platform::window
