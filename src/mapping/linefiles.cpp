@@ -499,9 +499,7 @@ void side_running_point(int32_t& np, float first, float last) {
 
 // The side's angle (radians) and number of points at p points per radian.
 void side_extent(float& angle, int32_t& np, const float v1[3], const float v2[3], float p) {
-    float dot = 0.0f;
-    geometry::scalprodn(&dot, v1, v2, 3, 1);
-    angle = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    angle = geometry::arcangle(v1, v2);
     // Clamped before the conversion: a huge density cannot overflow.
     const float count = std::min(p * angle, 2.0e9f);
     np = std::max(2, count > 0.0f ? static_cast<int32_t>(count) : 0);

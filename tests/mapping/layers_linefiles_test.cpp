@@ -268,17 +268,41 @@ TEST_F(LineFiles, SelectionPolygonFirstLineGoesOnOnTheNextLine) {
 
 TEST_F(LineFiles, SelectionPolygonGreatCircleSides) {
     // Sides at 10 points per degree: a zero side is skipped with its box,
-    // a 0.1-degree side has 2 points, a side of 20 degrees 200.
+    // a 0.1-degree side has 2 points, the side of exactly 20 degrees 199
+    // (p x a is 199.99998 in float: p = 1800 / pi, pi rounded up in float,
+    // is 572.95776, and 20 degrees is 0.34906584 radians; Python, single
+    // precision emulated), the closing side of 20.0002 degrees 200.
     run_text(6, "4 1 1 10\n0 0\n0 0\n0.1 0\n0.1 20\n");
     EXPECT_TRUE(printed("||(OV1 x OV2) x OV1|| = 0"));
     EXPECT_TRUE(printed("==> SKIPPING THIS SIDE"));
     EXPECT_TRUE(printed("Boundaries = great circles"));
     const auto lines = polylines();
     // Sides 2, 3 and 4 (the closing side back to vertex 1, 20 degrees).
-    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2, 200, 200}));
+    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2, 199, 200}));
     EXPECT_TRUE(same_points({lines[0].front(), lines[0].back()}, {at(0, 0, -1), at(0.1f, 0, -1)}));
     EXPECT_TRUE(same_points({lines[1].back()}, {at(0.1f, 20, -1)}));
     EXPECT_TRUE(printed(" Side #    3 Angle =    20.0000"));
+}
+
+// Short sides keep their length: the angles are those of the great circle
+// (Python in double: 0.098481 and 0.009848 degrees at 10 N).
+TEST_F(LineFiles, SelectionPolygonShortGreatCircleSides) {
+    struct Case {
+        float dlon;
+        const char* angle;
+    };
+    for (const Case& c : {Case{0.1f, " Side #    1 Angle =     0.0985"}, Case{0.01f, " Side #    1 Angle =     0.0098"}}) {
+        SCOPED_TRACE(c.angle);
+        driver_log.clear();
+        out.clear();
+        run_text(6, "2 1 0 10\n0 10\n" + std::to_string(c.dlon) + " 10\n");
+        EXPECT_TRUE(printed(c.angle));
+        const auto lines = polylines();
+        ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2}));
+        // The end of the side within a metre of the vertex.
+        EXPECT_NEAR(lines[0].back().x, at(c.dlon, 10, -1).x, 2e-7f);
+        EXPECT_NEAR(lines[0].back().y, at(c.dlon, 10, -1).y, 2e-7f);
+    }
 }
 
 // A great-circle side across 180 runs on from its first vertex as read:
