@@ -65,7 +65,10 @@ void spolygontst(int32_t& ierr) {
         }
         for (int32_t k = 1; k <= n; ++k) {
             const int32_t j = k < n ? k + 1 : 1;
-            geometry::vecprod3d(&t.vnrm1(1, k), &t.vrtx1(1, k), &t.vrtx1(1, j), 1);
+            // In double and rounded once: a short side's normal keeps its
+            // direction, so that events metres from the side fall on the
+            // right side of it.
+            geometry::vecprod3d_exact(&t.vnrm1(1, k), &t.vrtx1(1, k), &t.vrtx1(1, j), 1);
             if (t.vnrm1(1, k) == 0.0f && t.vnrm1(2, k) == 0.0f && t.vnrm1(3, k) == 0.0f) {
                 report_zero_side(k, j);
                 ierr = polygon_zero_gc_side;

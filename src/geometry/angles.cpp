@@ -82,6 +82,18 @@ void modulro(float* out, const float* in, float period, float origin, int32_t n)
     }
 }
 
+float nearest_turn(float v, float ref, float period) {
+    if (!(period > 0.0f)) return v;
+    const double p = period;
+    if (const double d = static_cast<double>(v) - ref; -0.5 * p < d && d <= 0.5 * p) return v;
+    // Both reduced first (fmod is exact), so that a huge value cannot take
+    // the digits of the other: their difference, brought into
+    // (-period/2, period/2], is added to ref.
+    const double diff = std::fmod(static_cast<double>(v), p) - std::fmod(static_cast<double>(ref), p);
+    const double near = diff - p * std::ceil((diff - 0.5 * p) / p);
+    return static_cast<float>(ref + near);
+}
+
 void moduri(int32_t* out, const int32_t* in, int32_t p, int32_t n) {
     // A period below 1 has no residues; writing nothing avoids a division by
     // zero.

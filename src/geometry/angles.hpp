@@ -73,6 +73,10 @@ void rad2deg(float* out_deg, const float* in_rad, int32_t n);
 void modulr(float* out, const float* in, float period, int32_t n);
 // out(i) = in(i) reduced into [origin, origin + period); period > 0.
 void modulro(float* out, const float* in, float period, float origin, int32_t n);
+// The value that differs from v by a whole number of periods and lies
+// within half a period of ref (in (ref - period/2, ref + period/2]); v itself
+// when it already does. Keeps a longitude on the turn of its neighbour.
+float nearest_turn(float v, float ref, float period);
 // out(i) = in(i) reduced into 1..p; p >= 1 (for p < 1 nothing is written).
 void moduri(int32_t* out, const int32_t* in, int32_t p, int32_t n);
 

@@ -168,4 +168,33 @@ void vecprod3d(float* wa, const float* ua, const float* va, int32_t n) {
     }
 }
 
+namespace {
+
+// u x v in double; a product of two floats is exact in double.
+void cross_double(double w[3], const float* u, const float* v) {
+    w[0] = static_cast<double>(u[1]) * v[2] - static_cast<double>(u[2]) * v[1];
+    w[1] = static_cast<double>(u[2]) * v[0] - static_cast<double>(u[0]) * v[2];
+    w[2] = static_cast<double>(u[0]) * v[1] - static_cast<double>(u[1]) * v[0];
+}
+
+}  // namespace
+
+void vecprod3d_exact(float* wa, const float* ua, const float* va, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const std::ptrdiff_t at = 3 * static_cast<std::ptrdiff_t>(i);
+        double w[3];
+        cross_double(w, ua + at, va + at);
+        for (int k = 0; k < 3; ++k) wa[at + k] = static_cast<float>(w[k]);
+    }
+}
+
+float arcangle(const float* u, const float* v) {
+    double w[3];
+    cross_double(w, u, v);
+    const double sine = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    const double cosine = static_cast<double>(u[0]) * v[0] + static_cast<double>(u[1]) * v[1] +
+                          static_cast<double>(u[2]) * v[2];
+    return static_cast<float>(std::atan2(sine, cosine));
+}
+
 }  // namespace geometry

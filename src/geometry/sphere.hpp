@@ -40,4 +40,17 @@ void vecnorm(float* norm, const float* v, int32_t nd, int32_t n);
 // Vector i of wa = vector i of ua cross vector i of va (3 components each).
 void vecprod3d(float* wa, const float* ua, const float* va, int32_t n);
 
+// Vector i of wa = vector i of ua cross vector i of va, each component
+// evaluated in double and rounded once. The float form loses the digits of
+// the cross product of two nearly equal vectors (the normal of a short
+// great-circle arc: each component is off by up to about 1e-7, whatever the
+// length of the arc); this one keeps float precision relative to its size.
+void vecprod3d_exact(float* wa, const float* ua, const float* va, int32_t n);
+
+// The angle between two unit vectors in radians, in [0, pi]:
+// atan2(|u x v|, u . v) in double, exact to float precision for short arcs as
+// for long ones (the arc cosine of the scalar product in float is off by up
+// to 3.5e-4 radians near 0).
+float arcangle(const float* u, const float* v);
+
 }  // namespace geometry

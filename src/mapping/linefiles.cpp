@@ -110,11 +110,42 @@ void clip_box(linerun& run, float lon_deg, float lat_deg, bool first) {
     clip_point(run, lon_deg, lat_deg, run.lonmin, run.lonmax, first);
 }
 
-// Clipped drawing in the GSHHS longitude window.
+// Clipped drawing in the GSHHS longitude window. The box test takes the
+// longitude reduced into the window. A point is drawn on the turn nearest the
+// point before it (the first point of a line: nearest its longitude as read),
+// so that a segment never runs across the whole map: the reduction alone
+// would send a point at the window's end (180 on a full turn from -180) or
+// west of its margin to the other edge of the map. A point in the box for
+// which that turn lies outside the box is drawn in the box; the segment to
+// it, which crosses the edge of a full turn, is then drawn from each end to
+// beyond the edge it crosses.
 void clip_window(linerun& run, float lon_deg, float lat_deg, bool first) {
-    float lon = lon_deg;
-    geometry::modulro(&lon, &lon, 360.0f, run.lonorig, 1);
-    clip_point(run, lon, lat_deg, run.lonminr, run.lonmaxr, first);
+    float lon_window = lon_deg;
+    geometry::modulro(&lon_window, &lon_window, 360.0f, run.lonorig, 1);
+    int32_t code = 0;
+    console::locate2dbox(&code, run.lonminr, run.lonmaxr, run.latmin, run.latmax, &lon_window, &lat_deg, 1);
+    const float next_to = geometry::nearest_turn(lon_window, first ? lon_deg : run.qturn, 360.0f);
+    const bool in_box = run.lonminr <= next_to && next_to <= run.lonmaxr;
+    const float drawn = code == 0 && !in_box ? lon_window : next_to;
+    const float lat = geometry::rad(lat_deg);
+    // The previous point on the turn nearest this one.
+    auto previous_next_to_this = [&] { return geometry::rad(geometry::nearest_turn(run.qturn, drawn, 360.0f)); };
+    if (first) {
+        if (code == 0) pen_to(run, geometry::rad(drawn), lat, 0);
+    } else if (code == 0) {
+        if (run.qcode != 0) {
+            pen_to(run, previous_next_to_this(), run.qlat, 0);
+        } else if (drawn != next_to) {
+            pen_to(run, geometry::rad(next_to), lat, 1);
+            pen_to(run, previous_next_to_this(), run.qlat, 0);
+        }
+        pen_to(run, geometry::rad(drawn), lat, 1);
+    } else if (run.qcode == 0) {
+        pen_to(run, geometry::rad(drawn), lat, 1);
+    }
+    run.qturn = drawn;
+    run.qlat = lat;
+    run.qcode = code;
 }
 
 // Whole-line drawing of the n points of xp, yp: points `from` to n are
@@ -468,9 +499,7 @@ void side_running_point(int32_t& np, float first, float last) {
 
 // The side's angle (radians) and number of points at p points per radian.
 void side_extent(float& angle, int32_t& np, const float v1[3], const float v2[3], float p) {
-    float dot = 0.0f;
-    geometry::scalprodn(&dot, v1, v2, 3, 1);
-    angle = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    angle = geometry::arcangle(v1, v2);
     // Clamped before the conversion: a huge density cannot overflow.
     const float count = std::min(p * angle, 2.0e9f);
     np = std::max(2, count > 0.0f ? static_cast<int32_t>(count) : 0);
@@ -522,6 +551,12 @@ void great_circle_side(int32_t i, float p) {
         b3.ze[ip - 1] = v1[2] * c + w[2] * s;
     }
     geometry::cc2lln(b3.xe, b3.ye, b3.xe, b3.ye, b3.ze, np);
+    // The longitudes come back in [-pi, pi]: each is put on the turn nearest
+    // the point before it, from the side's first vertex as read, so that a
+    // side across 180 runs on instead of jumping to the other edge of the map.
+    const float twopi = geometry::angles.twopi();
+    float turn = b2.xp[i - 1];
+    for (int32_t ip = 1; ip <= np; ++ip) turn = b3.xe[ip - 1] = geometry::nearest_turn(b3.xe[ip - 1], turn, twopi);
     projlln(b3.xe, b3.ye, b3.xe, b3.ye, np);
     mapline(b3.xe, b3.ye, np);
 }

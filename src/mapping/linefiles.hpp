@@ -40,6 +40,9 @@ struct linerun {
     // Previous point of the clipped drawing (radians) and its box code.
     float qlon = 0.0f, qlat = 0.0f;
     int32_t qcode = 0;
+    // Longitude (degrees) at which the previous point of a GSHHS line is
+    // drawn: the next point is drawn on the turn nearest it.
+    float qturn = 0.0f;
     // Record number of the last record read (for the messages of a damaged file).
     int64_t record = 0;
     mappen pen;  // the pen of the lines drawn point by point

@@ -271,6 +271,34 @@ TEST_F(CatalogueTest, DefaultTriangleIsClockwise) {
     EXPECT_FALSE(catalogue::inside_polygon(-157, -22));
 }
 
+// A square of great-circle sides 0.01 degree long (about 1.1 km) at 10 N,
+// counter-clockwise: events 22 m inside each side are kept, events 22 m
+// outside are not (the sides checked in Python, in double).
+TEST_F(CatalogueTest, ShortGreatCircleSidesSelectToTheMetre) {
+    seistest.polygc = true;
+    seistest.nvrtx = 4;
+    const float lon[4] = {100.0f, 100.01f, 100.01f, 100.0f}, lat[4] = {10.0f, 10.0f, 10.01f, 10.01f};
+    for (int32_t k = 1; k <= 4; ++k) {
+        seistest.vrtxlong(k) = lon[k - 1];
+        seistest.vrtxlat(k) = lat[k - 1];
+    }
+    int32_t ierr = -1;
+    catalogue::spolygontst(ierr);
+    ASSERT_EQ(ierr, 0);
+    const float d = 0.0002f;  // 22 m
+    struct Event {
+        float lon, lat;
+        bool inside;
+    };
+    const Event events[] = {
+        {100.005f, 10.0f + d, true},  {100.005f, 10.0f - d, false},  // south side
+        {100.01f - d, 10.005f, true}, {100.01f + d, 10.005f, false}, // east side
+        {100.005f, 10.01f - d, true}, {100.005f, 10.01f + d, false}, // north side
+        {100.0f + d, 10.005f, true},  {100.0f - d, 10.005f, false},  // west side
+    };
+    for (const Event& e : events) EXPECT_EQ(catalogue::inside_polygon(e.lon, e.lat), e.inside) << e.lon << " " << e.lat;
+}
+
 // The event step on hand-made events: the quality limits are inclusive, the
 // quality numbers are computed only for events that passed the position and
 // rake tests, and a coordinate that is not a number passes the bounds and the

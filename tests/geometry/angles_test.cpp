@@ -180,6 +180,22 @@ TEST_F(GeometryTest, ModulroReducesIntoOriginPlusPeriod) {
     EXPECT_EQ(a[2], 179.0f);
 }
 
+// Values within half a turn of the reference come back unchanged, bit for
+// bit; others move by whole turns into (ref - 180, ref + 180]; a huge value
+// on either side keeps the digits of the other (1e30 in float is 120 more
+// than a multiple of 360, 1e7 is 280 more; Python, exact).
+TEST_F(GeometryTest, NearestTurnKeepsNeighboursTogether) {
+    struct Row {
+        float v, ref, expected;
+    };
+    const Row table[] = {
+        {179.2f, -0.7f, 179.2f}, {-180.0f, 179.0f, 180.0f}, {180.0f, -179.0f, -180.0f}, {525.0f, 172.0f, 165.0f},
+        {0.0f, 180.0f, 360.0f},  {-9.0f, 348.0f, 351.0f},   {1.0e30f, 10.0f, 120.0f},  {-175.0f, 1.0e7f, 9999905.0f},
+    };
+    for (const auto& r : table) EXPECT_EQ(geometry::nearest_turn(r.v, r.ref, 360.0f), r.expected) << r.v << " " << r.ref;
+    EXPECT_EQ(geometry::nearest_turn(7.0f, 1000.0f, 0.0f), 7.0f);  // no period: unchanged
+}
+
 TEST_F(GeometryTest, ModuriReducesIntoOneToP) {
     const int32_t in[] = {4, 5, 3, 0, -1, 6, 1, 2, -3, -7, 301, std::numeric_limits<int32_t>::min()};
     const int32_t expected[] = {1, 2, 3, 3, 2, 3, 1, 2, 3, 2, 1, 1};

@@ -320,4 +320,31 @@ TEST_F(GeometryTest, Vecprod3dGivesCrossProducts) {
     EXPECT_EQ(b[2], 0.0f);
 }
 
+// Two unit vectors 0.01 degree apart at 10 N (the unit vectors of 100 E and
+// 100.01 E rounded to float): their cross product and angle to float
+// precision, where the float cross product is off by 1e-9 and the arc cosine
+// by 1e-4 radians; and angles up to the antipode. Expected values in Python,
+// double, from the float components.
+TEST_F(GeometryTest, CrossProductAndAngleOfNearlyEqualVectors) {
+    const float u[3] = {-0.171010077f, 0.969846308f, 0.173648179f};
+    const float v[3] = {-0.171179339f, 0.969816446f, 0.173648179f};
+    const double cross[3] = {5.18546924e-06, -2.93920884e-05, 0.000169265098};
+    float w[3];
+    geometry::vecprod3d_exact(w, u, v, 1);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], cross[k], 2e-11) << k;
+    EXPECT_NEAR(geometry::arcangle(u, v), 0.000171876286, 2e-11);
+
+    struct Row {
+        float u[3], v[3];
+        double angle;
+    };
+    const Row table[] = {
+        {{1, 0, 0}, {0, 1, 0}, 1.57079633},
+        {{1, 0, 0}, {0.540302277f, 0.841470957f, 0}, 1.00000001},
+        {{1, 0, 0}, {-1, 9.99999975e-05f, 0}, 3.14149265},
+        {{0, 0, 1}, {0, 0, -1}, 3.14159265},
+    };
+    for (const auto& r : table) EXPECT_NEAR(geometry::arcangle(r.u, r.v), r.angle, 1e-7) << r.angle;
+}
+
 }  // namespace

@@ -182,6 +182,37 @@ TEST_F(LineFiles, GshhsWindowKeepsPointsJustWestOfTheBox) {
     EXPECT_TRUE(printed(" total nb of plotted curves =       1"));
 }
 
+// A point is drawn next to the point before it, never at the other edge of
+// the map: on a full turn a point at 180 stays at 180, a point just west of
+// the margin stays west, and a step across the edge of a full turn is drawn
+// beyond each edge.
+TEST_F(LineFiles, GshhsPointsStayNextToTheirNeighbours) {
+    struct Case {
+        const char* name;
+        float lonmin, lonmax;
+        std::vector<std::pair<float, float>> points;
+        std::vector<Pt> want;
+    };
+    const Case cases[] = {
+        {"full turn, points at 180", -180, 180, {{179, 1}, {180, 1}, {179.5f, 2}},
+         {at(179, 1, 0), at(180, 1, 1), at(179.5f, 2, 1)}},
+        {"full turn, first point at 180", -180, 180, {{180, 3}, {179, 3}}, {at(180, 3, 0), at(179, 3, 1)}},
+        {"full turn, step across the edge", -180, 180, {{179.5f, 4}, {-179.5f, 4}, {-179, 4}},
+         {at(179.5f, 4, 0), at(180.5f, 4, 1), at(-180.5f, 4, 0), at(-179.5f, 4, 1), at(-179, 4, 1)}},
+        // Window [167, 527): 165 lies 2 degrees west of it.
+        {"box across 180, point west of the margin", 170, -170, {{165, 0.5f}, {172, 0.5f}, {-175, 0.5f}, {-168, 0.5f}},
+         {at(165, 0.5f, 0), at(172, 0.5f, 1), at(185, 0.5f, 1), at(192, 0.5f, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver_log.clear();
+        const std::string text = gshhs_head(1, static_cast<int>(c.points.size()), 1, -180, 180, -10, 10) +
+                                 lonlat_lines(c.points);
+        run_text(5, text, c.lonmin, c.lonmax, -60, 60);
+        EXPECT_TRUE(same_points(pens(), c.want));
+    }
+}
+
 TEST_F(LineFiles, GshhsWestAboveEastIsTestedByLatitudeOnly) {
     const std::string text = gshhs_head(3, 2, 1, 170, -170, 0, 1) + lonlat_lines({{175, 0.5f}, {-175, 0.5f}});
     run_text(5, text, -10, 30, -60, 60);
@@ -237,17 +268,52 @@ TEST_F(LineFiles, SelectionPolygonFirstLineGoesOnOnTheNextLine) {
 
 TEST_F(LineFiles, SelectionPolygonGreatCircleSides) {
     // Sides at 10 points per degree: a zero side is skipped with its box,
-    // a 0.1-degree side has 2 points, a side of 20 degrees 200.
+    // a 0.1-degree side has 2 points, the side of exactly 20 degrees 199
+    // (p x a is 199.99998 in float: p = 1800 / pi, pi rounded up in float,
+    // is 572.95776, and 20 degrees is 0.34906584 radians; Python, single
+    // precision emulated), the closing side of 20.0002 degrees 200.
     run_text(6, "4 1 1 10\n0 0\n0 0\n0.1 0\n0.1 20\n");
     EXPECT_TRUE(printed("||(OV1 x OV2) x OV1|| = 0"));
     EXPECT_TRUE(printed("==> SKIPPING THIS SIDE"));
     EXPECT_TRUE(printed("Boundaries = great circles"));
     const auto lines = polylines();
     // Sides 2, 3 and 4 (the closing side back to vertex 1, 20 degrees).
-    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2, 200, 200}));
+    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2, 199, 200}));
     EXPECT_TRUE(same_points({lines[0].front(), lines[0].back()}, {at(0, 0, -1), at(0.1f, 0, -1)}));
     EXPECT_TRUE(same_points({lines[1].back()}, {at(0.1f, 20, -1)}));
     EXPECT_TRUE(printed(" Side #    3 Angle =    20.0000"));
+}
+
+// Short sides keep their length: the angles are those of the great circle
+// (Python in double: 0.098481 and 0.009848 degrees at 10 N).
+TEST_F(LineFiles, SelectionPolygonShortGreatCircleSides) {
+    struct Case {
+        float dlon;
+        const char* angle;
+    };
+    for (const Case& c : {Case{0.1f, " Side #    1 Angle =     0.0985"}, Case{0.01f, " Side #    1 Angle =     0.0098"}}) {
+        SCOPED_TRACE(c.angle);
+        driver_log.clear();
+        out.clear();
+        run_text(6, "2 1 0 10\n0 10\n" + std::to_string(c.dlon) + " 10\n");
+        EXPECT_TRUE(printed(c.angle));
+        const auto lines = polylines();
+        ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{2}));
+        // The end of the side within a metre of the vertex.
+        EXPECT_NEAR(lines[0].back().x, at(c.dlon, 10, -1).x, 2e-7f);
+        EXPECT_NEAR(lines[0].back().y, at(c.dlon, 10, -1).y, 2e-7f);
+    }
+}
+
+// A great-circle side across 180 runs on from its first vertex as read:
+// 175 to 185 degrees, with no jump to the other edge of the map.
+TEST_F(LineFiles, SelectionPolygonGreatCircleSideAcross180) {
+    run_text(6, "2 1 0 10\n175 10\n-175 10\n");
+    const auto lines = polylines();
+    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{98}));  // 9.8477 degrees
+    EXPECT_TRUE(same_points({lines[0].front(), lines[0].back()}, {at(175, 10, -1), at(185, 10, -1)}));
+    const float step = at(0.2f, 10, -1).x - at(0, 10, -1).x;
+    for (std::size_t k = 1; k < lines[0].size(); ++k) EXPECT_LT(std::abs(lines[0][k].x - lines[0][k - 1].x), step) << k;
 }
 
 TEST_F(LineFiles, SelectionPolygonLonLatSideRunsTheLongWay) {

@@ -69,5 +69,42 @@ TEST_F(RealLines, WorldShorelineInUtigLayout) {
     }
 }
 
+// The world shoreline in the GSHHS layout (the copy of the whole-program
+// session that draws it) with clipping: no segment drawn is wider than the
+// widest step between neighbouring points of the file, 13.31 degrees of
+// longitude, on the world box as on a box across 180, which still draws on
+// both sides of 180.
+TEST_F(RealLines, WorldShorelineInGshhsLayoutDrawsNoLineAcrossTheMap) {
+    const std::string path = std::string(KOV_TEST_DATA) + "/../sessions/cases/layers_coast.in.d/world_coast_c.gshhs";
+    const float degree = 0.017453292f;
+    struct Box {
+        float lonmin, lonmax;
+        const char* curves;  // pieces in the box (Python, from the headers)
+    };
+    for (const Box& b : {Box{-180, 180, "  2187"}, Box{120, 240, "   494"}}) {
+        SCOPED_TRACE(b.lonmin);
+        mapping::contset.clip = true;
+        driver_log.clear();
+        out.clear();
+        run_file(5, path, b.lonmin, b.lonmax, -84, 84);
+        EXPECT_TRUE(printed(std::string(" total nb of plotted curves =  ") + b.curves + "\n"));
+        const std::vector<Pt> p = pens();
+        ASSERT_GT(p.size(), 1000u);
+        float widest = 0, west = p[0].x, east = p[0].x;
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            if (p[k].pen == 1) widest = std::max(widest, std::abs(p[k].x - p[k - 1].x));
+            west = std::min(west, p[k].x);
+            east = std::max(east, p[k].x);
+        }
+        EXPECT_LE(widest, 13.32f * degree);
+        // Every point drawn lies in the box or one step beyond its edges.
+        EXPECT_GE(west, (b.lonmin - 13.32f) * degree);
+        EXPECT_LE(east, (b.lonmax + 13.32f) * degree);
+        if (b.lonmax > 180) {
+            EXPECT_GT(east, 200 * degree);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace layers_test
