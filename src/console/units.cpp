@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kMaxUnit = 100;
 constexpr std::size_t kInBuffer = 1 << 20;
+// A line that goes on past this many bytes is no text line: passing over
+// its rest fails there, so that a file that never ends its line (a device
+// such as /dev/zero) cannot hold a reader for ever.
+constexpr int64_t kMaxLineBytes = int64_t{1} << 30;
 
 struct Unit {
     enum class Kind { none, std_in, std_out, file_in, file_out, text_in, string_out };
@@ -36,6 +40,7 @@ struct Unit {
     bool at_end = false;
     bool first_line = true;  // the next line read is the file's first
     bool skip_rest = false;  // the rest of a cut line is still to be passed over
+    int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
     std::string line;  // a line that spans two buffer fills, or stdin's line
     std::string* sink = nullptr;
@@ -128,7 +133,7 @@ void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars
 }
 
 // Passes over the rest of a cut line, up to and with its line feed; false
-// when the file cannot be read.
+// when the file cannot be read or the line goes on past kMaxLineBytes.
 bool skip_line_rest(Unit& u) {
     while (u.skip_rest) {
         if (!refill(u)) {
@@ -141,7 +146,9 @@ bool skip_line_rest(Unit& u) {
             u.pos += static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
             u.skip_rest = false;
         } else {
+            u.line_bytes += static_cast<int64_t>(u.len - u.pos);
             u.pos = u.len;
+            if (u.line_bytes > kMaxLineBytes) return false;
         }
     }
     return true;
@@ -391,6 +398,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
             if (avail > room) {
                 // The line is longer than the reader can use: what it can is
                 // kept, the rest is passed over at the next read.
+                u->line_bytes = static_cast<int64_t>((carried ? u->line.size() : 0) + avail);
                 if (carried) {
                     u->line.append(start, room);
                     line = u->line;

@@ -95,6 +95,18 @@ TEST_F(UnitLines, RewindAfterACutLineStartsAtTheFirstLine) {
     EXPECT_FALSE(console::line_was_cut(kUnit));
 }
 
+TEST_F(UnitLines, ALineThatNeverEndsIsAReadErrorNotAnEndlessRead) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    std::string why;
+    ASSERT_TRUE(console::open_unit(kUnit, "/dev/zero", console::OpenStatus::old_file, true, why)) << why;
+    std::string line;
+    ASSERT_EQ(console::read_line(kUnit, line, 10), ReadStatus::ok);
+    EXPECT_EQ(line, std::string(10, '\0'));
+    EXPECT_TRUE(console::line_was_cut(kUnit));
+    // Passing over the rest gives up after a gigabyte.
+    EXPECT_EQ(console::read_line(kUnit, line, 10), ReadStatus::error);
+}
+
 // Free-format reads of lines longer than what is kept of them: values within
 // the kept part read as on any line; a value wanted past it, or one that
 // reaches its end (and so may go on past it), is not readable.
