@@ -190,7 +190,7 @@ ReadEnd read_catalogue(int32_t k, int32_t type) {
     std::string_view line;
     for (;;) {
         for (int32_t l = 1; l <= nlines; ++l) {
-            const console::ReadStatus st = console::read_line_view(unit, line);
+            const console::ReadStatus st = console::read_line_view(unit, line, record_columns);
             if (st == console::ReadStatus::eof) {
                 read_summary(k, tally);
                 return ReadEnd::complete;

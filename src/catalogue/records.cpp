@@ -164,9 +164,8 @@ std::size_t destinations(int32_t datatype, int32_t line_no, int32_t s, std::vect
 // that reading a line into slot s builds nothing.
 class BoundLine {
 public:
-    // Lines are read through a blank-padded copy of this many columns;
-    // every layout ends before it, and later columns are ignored.
-    static constexpr std::size_t columns = 96;
+    // Lines are read through a blank-padded copy of this many columns.
+    static constexpr std::size_t columns = record_columns;
 
     BoundLine(int32_t datatype, int32_t line_no, std::string_view layout) : plan_(Format(layout)) {
         std::vector<RArg> first, second;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,6 +39,10 @@ private:
     std::array<Field, max_fields> fields_{};
     std::size_t n_ = 0;
 };
+
+// The columns of a record line that the layouts can use: every layout ends
+// before them, and later columns are ignored (so they need not be stored).
+constexpr std::size_t record_columns = 96;
 
 // Number of record lines of one event: 4 for dek, 5 for ndk.
 int32_t record_lines(int32_t datatype);

@@ -234,7 +234,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t unit, int32_t ndi
             number_line("==>Line nb:", i, "= Data ====================");
         }
         std::string_view line;
-        const console::ReadStatus s = console::read_line_view(unit, line);
+        const console::ReadStatus s = console::read_line_view(unit, line, display_width);
         if (s != console::ReadStatus::ok) {
             if (s == console::ReadStatus::eof) {
                 console::warninghead(showfhead1_id);

@@ -34,7 +34,8 @@ void items_line(std::string_view a, std::string_view b, std::string_view c) {
 bool skip_lines(int32_t unit, int32_t last, int32_t& failed) {
     std::string_view line;
     for (int32_t k = 1; k <= last; ++k) {
-        if (console::read_line_view(unit, line) != console::ReadStatus::ok) {
+        // Nothing of a passed-over line is kept.
+        if (console::read_line_view(unit, line, 0) != console::ReadStatus::ok) {
             failed = k;
             return false;
         }

@@ -585,6 +585,15 @@ void Format::append_table(std::string& out, std::span<const FArg> args, char sep
 
 int Format::count_fields() const { return static_cast<int>(line_fields_.size()); }
 
+std::size_t Format::line_columns() const {
+    std::size_t n = 0;
+    for (const Field& f : line_fields_) {
+        if (f.item.w < 0) return std::string::npos;
+        n += f.lead.size() + static_cast<std::size_t>(f.item.w);
+    }
+    return n;
+}
+
 void Format::write(std::vector<std::string>& lines, std::span<const FArg> args) const {
     std::string cur;
     std::size_t pending = 0;  // blanks of nX, written only when something follows

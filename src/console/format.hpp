@@ -95,6 +95,10 @@ public:
     void append_table(std::string& out, std::span<const FArg> args, char separator) const;
     // The number of value fields of one line, groups repeated.
     int count_fields() const;
+    // The columns that one line of the layout spans, to the end of its last
+    // field: all that a fixed-column read of a line can use (npos when a
+    // field has no width).
+    std::size_t line_columns() const;
 
 private:
     // One line of the layout with its groups expanded: each value field

@@ -39,6 +39,9 @@ private:
 
 // Walks the characters of the current line and fetches further lines. The
 // line is a view: the source keeps it valid until it is asked for the next.
+// The source also tells whether the line was cut (longer than what was kept
+// of it): a value wanted past the end of a cut line, or one that reaches
+// that end and so may go on past it, is not readable.
 template <class Source>
 class Scanner {
 public:
@@ -49,7 +52,7 @@ public:
     ReadStatus next_nonblank() {
         while (true) {
             if (!have_line_) {
-                const ReadStatus s = src_(line_);
+                const ReadStatus s = src_(line_, cut_);
                 if (s != ReadStatus::ok) return s;
                 have_line_ = true;
                 pos_ = 0;
@@ -57,6 +60,7 @@ public:
             }
             while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
             if (pos_ < line_.size()) return ReadStatus::ok;
+            if (cut_) return ReadStatus::error;
             have_line_ = false;
         }
     }
@@ -67,6 +71,7 @@ public:
     std::size_t pos() const { return pos_; }
     void set_pos(std::size_t p) { pos_ = p; }
     bool at_line_end() const { return pos_ >= line_.size(); }
+    bool line_cut() const { return cut_; }
 
     // After a value: blanks and at most one comma are its separator.
     void consume_separator() {
@@ -84,6 +89,7 @@ public:
 private:
     Source& src_;
     std::string_view line_;
+    bool cut_ = false;
     bool have_line_ = false;
     std::size_t pos_ = 0;
 };
@@ -196,7 +202,8 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
                 }
                 quoted_text += d;
             }
-            if (!closed) return FreeStatus::error;
+            // A quote that ends a cut line may be the first of a doubled one.
+            if (!closed || (sc.at_line_end() && sc.line_cut())) return FreeStatus::error;
             token = quoted_text;
         } else {
             const std::size_t start = sc.pos();
@@ -206,6 +213,7 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
                 sc.advance();
             }
             token = sc.line().substr(start, sc.pos() - start);
+            if (sc.at_line_end() && sc.line_cut()) return FreeStatus::error;
         }
         first = false;
         // r*v and r*
@@ -248,9 +256,10 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
 FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
     BufferLease buffers;
     std::string& line = buffers.line();
-    auto src = [&](std::string_view& view) {
+    auto src = [&](std::string_view& view, bool& cut) {
         const ReadStatus s = next_line(line);
         view = line;
+        cut = false;
         return s;
     };
     return read_free_lines(src, items, nulls, buffers.token());
@@ -259,7 +268,8 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
     BufferLease buffers;
     bool given = false;
-    auto src = [&](std::string_view& line) {
+    auto src = [&](std::string_view& line, bool& cut) {
+        cut = false;
         if (given) return ReadStatus::eof;
         given = true;
         line = text;
@@ -271,13 +281,17 @@ FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> ite
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls) {
     if (items.empty()) {
         std::string_view line;
-        const ReadStatus s = read_line_view(unit, line);
+        const ReadStatus s = read_line_view(unit, line, 0);
         if (s == ReadStatus::ok) return FreeStatus::ok;
         return s == ReadStatus::eof ? FreeStatus::eof : FreeStatus::error;
     }
     // The unit's own line buffer is read in place: nothing is copied.
     BufferLease buffers;
-    auto src = [unit](std::string_view& line) { return read_line_view(unit, line); };
+    auto src = [unit](std::string_view& line, bool& cut) {
+        const ReadStatus s = read_line_view(unit, line, free_line_chars);
+        cut = line_was_cut(unit);
+        return s;
+    };
     return read_free_lines(src, items, nulls, buffers.token());
 }
 

@@ -47,8 +47,10 @@ FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> it
 // value is eof.
 FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items);
 
-// Reads from the lines of a unit. No items: one line is passed over (eof
-// when there is none), as an empty read list takes one record.
+// Reads from the lines of a unit, each kept up to free_line_chars
+// characters: on a longer line, a value wanted past them or reaching their
+// end is not readable (error). No items: one line is passed over (eof when
+// there is none), as an empty read list takes one record.
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls = FreeNulls::keep);
 
 template <class... Args>

@@ -15,7 +15,7 @@ ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
         line.clear();
         return ReadStatus::eof;
     }
-    const ReadStatus s = read_line(unit, line);
+    const ReadStatus s = read_line(unit, line, free_line_chars);
     if (s == ReadStatus::eof && unit == 5) g_keyboard_ended = true;
     return s;
 }

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kMaxUnit = 100;
 constexpr std::size_t kInBuffer = 1 << 20;
+// A line that goes on past this many bytes is no text line: passing over
+// its rest fails there, so that a file that never ends its line (a device
+// such as /dev/zero) cannot hold a reader for ever.
+constexpr int64_t kMaxLineBytes = int64_t{1} << 30;
 
 struct Unit {
     enum class Kind { none, std_in, std_out, file_in, file_out, text_in, string_out };
@@ -35,9 +39,10 @@ struct Unit {
     std::size_t pos = 0, len = 0;
     bool at_end = false;
     bool first_line = true;  // the next line read is the file's first
+    bool skip_rest = false;  // the rest of a cut line is still to be passed over
+    int64_t line_bytes = 0;  // bytes of that line read so far
+    bool cut = false;        // the last line read was longer than what was kept
     std::string line;  // a line that spans two buffer fills, or stdin's line
-    char* gl_ptr = nullptr;
-    std::size_t gl_cap = 0;
     std::string* sink = nullptr;
     int64_t handed = 0;       // bytes handed to an output file
     int64_t start_offset = 0;  // the file's position when it was opened
@@ -76,7 +81,6 @@ bool close_impl(Unit& u) {
         break;
     default: break;
     }
-    std::free(u.gl_ptr);
     u = Unit{};
     return ok;
 }
@@ -101,12 +105,71 @@ void strip_cr(std::string_view& v) {
     if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
 }
 
+// The characters stored of a line read for a reader that uses `max_chars`:
+// one more for a carriage return that ends it, and three more on a file's
+// first line for a byte-order mark, both dropped before the line is cut.
+std::size_t stored_chars(const Unit& u, std::size_t max_chars) {
+    constexpr std::size_t extra = 4;
+    const std::size_t n = std::min(max_chars, std::numeric_limits<std::size_t>::max() - extra);
+    return n + 1 + (u.first_line ? 3 : 0);
+}
+
 // Spreadsheets and some editors start a UTF-8 text file with a byte-order
 // mark; it is no part of the first line's data, so it is dropped there.
 void strip_bom(Unit& u, std::string_view& v) {
     if (!u.first_line) return;
     u.first_line = false;
     if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
+}
+
+// Ends a line read of the stored part `v` of a line: `whole` when it holds
+// the whole line (so a carriage return at its end is the line's). The line
+// is then cut to the reader's `max_chars`.
+void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars) {
+    if (whole) strip_cr(v);
+    strip_bom(u, v);
+    u.cut = !whole || v.size() > max_chars;
+    if (v.size() > max_chars) v = v.substr(0, max_chars);
+}
+
+// Passes over the rest of a cut line, up to and with its line feed; false
+// when the file cannot be read or the line goes on past kMaxLineBytes.
+bool skip_line_rest(Unit& u) {
+    while (u.skip_rest) {
+        if (!refill(u)) {
+            u.skip_rest = false;
+            return !u.failed;
+        }
+        const char* start = u.buf.data() + u.pos;
+        const void* nl = std::memchr(start, '\n', u.len - u.pos);
+        if (nl) {
+            u.pos += static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
+            u.skip_rest = false;
+        } else {
+            u.line_bytes += static_cast<int64_t>(u.len - u.pos);
+            u.pos = u.len;
+            if (u.line_bytes > kMaxLineBytes) return false;
+        }
+    }
+    return true;
+}
+
+// A line of the standard input, read a character at a time (a keyboard
+// gives its line only when it ends): at most `keep` characters are stored,
+// the rest of the line is passed over. False at the end of the input.
+bool read_stdin_line(Unit& u, std::size_t keep, bool& whole) {
+    u.line.clear();
+    whole = true;
+    int c = 0;
+    bool any = false;
+    while ((c = ::getc_unlocked(u.fp)) != EOF) {
+        any = true;
+        if (c == '\n') return true;
+        if (u.line.size() < keep) u.line.push_back(static_cast<char>(c));
+        else whole = false;
+    }
+    if (std::ferror(u.fp)) std::clearerr(u.fp);
+    return any;
 }
 
 void (*keyboard_read_hook)() = nullptr;
@@ -268,7 +331,7 @@ void flush_all_units() {
     }
 }
 
-ReadStatus read_line_view(int32_t unit, std::string_view& line) {
+ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars) {
     Unit* u = unit_of(unit);
     if (!u) return ReadStatus::error;
     switch (u->kind) {
@@ -279,17 +342,15 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
         flush_unit(6);
         if (keyboard_read_hook) keyboard_read_hook();
         if (u->at_end) return ReadStatus::eof;
-        const ssize_t n = ::getline(&u->gl_ptr, &u->gl_cap, u->fp);
-        if (n < 0) {
+        bool whole = true;
+        // The keyboard's lines have no byte-order mark to drop.
+        u->first_line = false;
+        if (!read_stdin_line(*u, stored_chars(*u, max_chars), whole)) {
             u->at_end = true;
-            if (std::ferror(u->fp)) {
-                std::clearerr(u->fp);
-            }
             return ReadStatus::eof;
         }
-        line = std::string_view(u->gl_ptr, static_cast<std::size_t>(n));
-        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-        strip_cr(line);
+        line = u->line;
+        finish_line(*u, line, whole, max_chars);
         return ReadStatus::ok;
     }
     case Unit::Kind::text_in: {
@@ -300,34 +361,53 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
         line = std::string_view(start, n);
         u->pos += n + (nl ? 1 : 0);
         strip_cr(line);
+        u->cut = line.size() > max_chars;
+        if (u->cut) line = line.substr(0, max_chars);
         return ReadStatus::ok;
     }
     case Unit::Kind::file_in: {
+        if (!skip_line_rest(*u)) return ReadStatus::error;
+        const std::size_t keep = stored_chars(*u, max_chars);
         u->line.clear();
-        bool carried = false;
+        bool carried = false;  // the stored part is in u->line, not in the buffer
         while (true) {
             if (!refill(*u)) {
                 if (u->failed) return ReadStatus::error;
                 if (!carried) return ReadStatus::eof;
                 line = u->line;  // last line without a line feed
-                strip_cr(line);
-                strip_bom(*u, line);
+                finish_line(*u, line, true, max_chars);
                 return ReadStatus::ok;
             }
             const char* start = u->buf.data() + u->pos;
             const std::size_t avail = u->len - u->pos;
+            const std::size_t room = keep - u->line.size();
             const void* nl = std::memchr(start, '\n', avail);
             if (nl) {
                 const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
                 u->pos += n + 1;
+                const std::size_t taken = std::min(n, room);
                 if (carried) {
-                    u->line.append(start, n);
+                    u->line.append(start, taken);
                     line = u->line;
                 } else {
-                    line = std::string_view(start, n);
+                    line = std::string_view(start, taken);
                 }
-                strip_cr(line);
-                strip_bom(*u, line);
+                finish_line(*u, line, n <= room, max_chars);
+                return ReadStatus::ok;
+            }
+            if (avail > room) {
+                // The line is longer than the reader can use: what it can is
+                // kept, the rest is passed over at the next read.
+                u->line_bytes = static_cast<int64_t>((carried ? u->line.size() : 0) + avail);
+                if (carried) {
+                    u->line.append(start, room);
+                    line = u->line;
+                } else {
+                    line = std::string_view(start, room);
+                }
+                u->pos = u->len;
+                u->skip_rest = true;
+                finish_line(*u, line, false, max_chars);
                 return ReadStatus::ok;
             }
             u->line.append(start, avail);
@@ -339,12 +419,17 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line) {
     }
 }
 
-ReadStatus read_line(int32_t unit, std::string& line) {
+ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars) {
     std::string_view v;
-    const ReadStatus s = read_line_view(unit, v);
+    const ReadStatus s = read_line_view(unit, v, max_chars);
     if (s == ReadStatus::ok) line.assign(v);
     else line.clear();
     return s;
+}
+
+bool line_was_cut(int32_t unit) {
+    const Unit* u = unit_of(unit);
+    return u && u->cut;
 }
 
 bool rewind_unit(int32_t unit) {
@@ -355,10 +440,13 @@ bool rewind_unit(int32_t unit) {
         u->pos = u->len = 0;
         u->at_end = false;
         u->first_line = true;
+        u->skip_rest = false;
+        u->cut = false;
         return true;
     }
     if (u->kind == Unit::Kind::text_in) {
         u->pos = 0;
+        u->cut = false;
         return true;
     }
     return false;
@@ -392,7 +480,6 @@ void reset_units() {
         if (u.kind != Unit::Kind::none && u.kind != Unit::Kind::std_in && u.kind != Unit::Kind::std_out)
             close_impl(u);
         else if (u.kind == Unit::Kind::std_in || u.kind == Unit::Kind::std_out) {
-            std::free(u.gl_ptr);
             u = Unit{};
         }
     }

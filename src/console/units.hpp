@@ -9,6 +9,7 @@
 // command file (the questions show before their answers are read).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,10 +55,27 @@ void flush_all_units();
 // wait (the screen driver shows its pending drawing there); null for none.
 void set_keyboard_read_hook(void (*hook)());
 
-// Reads one line without its line feed; a trailing carriage return is dropped.
-ReadStatus read_line(int32_t unit, std::string& line);
+// Lines are read up to what their reader can use. A reader names the most
+// characters of a line it needs (`max_chars`); of a longer line only that
+// many are stored, and the rest is passed over without being stored when
+// the next line of the unit is read (a reader that stops after one line
+// never reads it). So memory stays bounded whatever a file holds, a file
+// without line feeds included.
+//
+// The characters that free-format readers keep of a line: answers, data
+// records of numbers, the texts of a column file's head. 64 Ki characters
+// hold 99 values of over 600 characters each; a value that would lie past
+// them makes the read fail rather than be taken from a cut line.
+constexpr std::size_t free_line_chars = 65536;
+
+// Reads one line without its line feed; a trailing carriage return is
+// dropped, and a UTF-8 byte-order mark at the start of a file's first line.
+// At most `max_chars` characters are kept (see above).
+ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars);
 // As read_line; the view stays valid until the next read of the unit.
-ReadStatus read_line_view(int32_t unit, std::string_view& line);
+ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars);
+// Whether the last line read on the unit was longer than what was kept of it.
+bool line_was_cut(int32_t unit);
 // Rewinds an input unit to its first line.
 bool rewind_unit(int32_t unit);
 

@@ -166,9 +166,10 @@ void draw_whole(int32_t n, int32_t from = 1) {
 // ---------------------------------------------------------------------------
 // Reading.
 
-// The next record of the line file.
-ReadStatus next_record(linerun& run, std::string_view& line) {
-    const ReadStatus s = console::read_line_view(line_unit, line);
+// The next record of the line file, kept up to the `columns` its reader
+// uses (the rest of a longer line is passed over).
+ReadStatus next_record(linerun& run, std::string_view& line, std::size_t columns) {
+    const ReadStatus s = console::read_line_view(line_unit, line, columns);
     if (s == ReadStatus::ok) ++run.record;
     return s;
 }
@@ -231,7 +232,7 @@ runend readutig(linerun& run) {
     float* loncode = b3.ye;
     for (;;) {
         std::string_view line;
-        const ReadStatus s = next_record(run, line);
+        const ReadStatus s = next_record(run, line, first_layout.line_columns());
         if (s != ReadStatus::ok) return end_of(s);
         if (!first.read(line, first_layout, 35)) return runend::read_error;
         ++run.count;
@@ -260,7 +261,7 @@ runend readutig(linerun& run) {
             // Points 18 to n, 20 to a record.
             for (int32_t k = 18; k <= n; k += 20) {
                 const int32_t pairs = std::min(20, n - k + 1);
-                const ReadStatus r = next_record(run, line);
+                const ReadStatus r = next_record(run, line, next_layout.line_columns());
                 if (r != ReadStatus::ok) return end_of(r);
                 if (!next.read(line, next_layout, static_cast<std::size_t>(2 * pairs))) return runend::read_error;
                 for (int32_t p = 0; p < pairs; ++p) {
@@ -294,7 +295,7 @@ runend readign(linerun& run) {
     bool started = false;
     for (;;) {
         std::string_view line;
-        const ReadStatus s = next_record(run, line);
+        const ReadStatus s = next_record(run, line, layout.line_columns());
         if (s != ReadStatus::ok) return end_of(s);
         if (!rec.read(line, layout, 4)) return runend::read_error;
         const int32_t c1 = rec.ints[0], c2 = rec.ints[1];
@@ -349,12 +350,12 @@ runend readusgs(linerun& run) {
     auto read_record = [&](float& lat, float& lon, bool skip_blank) -> rec {
         for (;;) {
             std::string_view line;
-            const ReadStatus s = next_record(run, line);
+            const ReadStatus s = next_record(run, line, width);
             if (s != ReadStatus::ok) {
                 ending = end_of(s);
                 return rec::end;
             }
-            const std::string_view text = line.substr(0, std::min(width, line.size()));
+            const std::string_view text = line;
             if (text.find_first_not_of(' ') == std::string_view::npos) {
                 if (skip_blank) continue;
                 return rec::blank;
@@ -414,7 +415,7 @@ runend readgshhs(linerun& run) {
     auto& b2 = cc2();
     for (;;) {
         std::string_view line;
-        const ReadStatus s = next_record(run, line);
+        const ReadStatus s = next_record(run, line, layout.line_columns());
         if (s != ReadStatus::ok) return end_of(s);
         if (!head.read(line, layout, 8)) return runend::read_error;
         const int32_t id = head.ints[0], n = head.ints[1], level = head.ints[2];

@@ -47,7 +47,7 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
     }
     console::flush_unit(kConsole);
     std::string line;
-    const console::ReadStatus status_read = console::read_line(kKeyboard, line);
+    const console::ReadStatus status_read = console::read_line(kKeyboard, line, console::free_line_chars);
     if (status_read == console::ReadStatus::eof) {
         // The keyboard has ended at the file-name question: one line says
         // so and the run ends, with no retry box before it.

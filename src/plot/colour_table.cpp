@@ -79,7 +79,7 @@ void rgb_row(std::string_view label, float red, float green, float blue) {
 // passed over, so it names the line read, or the one missing at the end.
 console::ReadStatus next_data_line(int32_t& line_no, std::string& line) {
     while (true) {
-        const console::ReadStatus s = console::read_line(kColourFileUnit, line);
+        const console::ReadStatus s = console::read_line(kColourFileUnit, line, console::free_line_chars);
         if (s != console::ReadStatus::ok) return s;
         if (line.find_first_not_of(" \t\r") != std::string::npos) return s;
         ++line_no;

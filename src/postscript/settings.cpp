@@ -95,8 +95,11 @@ bool read_settings(Settings& s) {
     if (!console::open_unit(kPlotUnit, std::string(kSettingsFile), console::OpenStatus::old_file, true, why)) {
         return false;
     }
+    // Only the columns of the settings line are read: the file is closed
+    // after them, whatever follows.
+    const console::Format& layout = console::cached_format("1X,A2,1X,I3,1X,A3,1X,I2");
     std::string line;
-    const console::ReadStatus status = console::read_line(kPlotUnit, line);
+    const console::ReadStatus status = console::read_line(kPlotUnit, line, layout.line_columns());
     console::close_unit(kPlotUnit);
     if (status != console::ReadStatus::ok) return false;
 
@@ -105,8 +108,7 @@ bool read_settings(Settings& s) {
     int32_t copies = 0;
     int32_t type = 0;
     bool overlay = false;
-    if (!console::read_fixed_line(line, console::cached_format("1X,A2,1X,I3,1X,A3,1X,I2"), overlay_field, copies,
-                                  orient, type)) {
+    if (!console::read_fixed_line(line, layout, overlay_field, copies, orient, type)) {
         return false;
     }
     if (!read_logical_field(overlay_field.view(), overlay)) return false;

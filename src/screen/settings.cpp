@@ -38,8 +38,11 @@ bool read_settings(Settings& s) {
     std::string why;
     if (!console::open_unit(kSettingsUnit, std::string(kSettingsFile), console::OpenStatus::old_file, true, why))
         return false;
+    // Only the columns of the settings line are read: the file is closed
+    // after them, whatever follows.
+    const console::Format& layout = console::cached_format(kLayout);
     std::string line;
-    const console::ReadStatus status = console::read_line(kSettingsUnit, line);
+    const console::ReadStatus status = console::read_line(kSettingsUnit, line, layout.line_columns());
     console::close_unit(kSettingsUnit);
     if (status != console::ReadStatus::ok) return false;
     // A line that ends before column 4, or a blank digit, is not a settings
@@ -47,7 +50,7 @@ bool read_settings(Settings& s) {
     if (line.size() < 4 || line[1] == ' ' || line[3] == ' ') return false;
     int32_t setup = 0;
     int32_t aliasing = 0;
-    if (!console::read_fixed_line(line, console::cached_format(kLayout), setup, aliasing)) return false;
+    if (!console::read_fixed_line(line, layout, setup, aliasing)) return false;
     s.ipagesetup = setup;
     s.aliasing = aliasing;
     return true;

@@ -15,7 +15,7 @@ protected:
     }
     std::string next_line() {
         std::string l;
-        console::read_line(12, l);
+        console::read_line(12, l, console::free_line_chars);
         return l;
     }
 };

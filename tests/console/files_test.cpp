@@ -200,7 +200,7 @@ TEST_F(FilesTest, OpensAnExistingFileFromTheChooserAndClosesIt) {
                                   listing({{"cmt ndk input", "cat.ndk", true, 11}}, {kOut1, kOut2})});
     EXPECT_EQ(lines(), expected);
     std::string line;
-    ASSERT_EQ(read_line(11, line), ReadStatus::ok);
+    ASSERT_EQ(read_line(11, line, free_line_chars), ReadStatus::ok);
     EXPECT_EQ(line, "first line");
 
     out.clear();

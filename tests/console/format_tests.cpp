@@ -129,6 +129,24 @@ TEST(FixedReading, FieldsByColumns) {
     EXPECT_EQ(t.view(), "ab    ");
 }
 
+TEST(FixedReading, ColumnsThatOneLineOfALayoutSpans) {
+    struct Row {
+        const char* layout;
+        std::size_t columns;
+    };
+    const Row rows[] = {
+        {"(I3,1X,F6.2,A6)", 16},
+        {"1X,A2,1X,I3,1X,A3,1X,I2", 14},
+        {"(i3,f6.1,f7.1,32f2.1)", 80},  // a repeated field counts each time
+        {"(2x,i6,i8,i2,2x,f13.3,4f10.5)", 73},
+        {"(I2,2(1X,I3))", 10},            // a repeated group
+        {"(I2,3X)", 2},                   // blanks after the last field are not read
+        {"(I2/I5)", 2},                   // the first line only
+        {"(I2,A)", std::string::npos},    // a text field without width
+    };
+    for (const Row& r : rows) EXPECT_EQ(Format(r.layout).line_columns(), r.columns) << r.layout;
+}
+
 TEST(FixedReading, RefusesWhatIsNotANumber) {
     float r = 0;
     int32_t i = 0;

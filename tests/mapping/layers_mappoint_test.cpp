@@ -130,7 +130,7 @@ TEST_F(MapPoint, FromACommandFile) {
     bool lproj = true;
     mapping::mappoint(lproj, 0);
     std::string rest;
-    EXPECT_EQ(console::read_line(15, rest), console::ReadStatus::eof) << rest;
+    EXPECT_EQ(console::read_line(15, rest, console::free_line_chars), console::ReadStatus::eof) << rest;
     console::endaltsi(15, name.view(), 0);
     EXPECT_TRUE(printed(" |  1|   2.500|  -7.000|\n"));
     EXPECT_TRUE(printed(" NB OF DATA =      2\n"));

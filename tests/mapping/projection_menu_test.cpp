@@ -38,7 +38,7 @@ protected:
         check(name);
         // Every answer was read, and no more.
         std::string rest;
-        EXPECT_EQ(console::read_line(15, rest), console::ReadStatus::eof) << name << ": left " << rest;
+        EXPECT_EQ(console::read_line(15, rest, console::free_line_chars), console::ReadStatus::eof) << name << ": left " << rest;
         console::endaltsi(15, file.view(), 0);
     }
     // The same with the answers typed on the keyboard.

@@ -84,7 +84,7 @@ TEST_F(HeaderTest, StartUpHeaderShowsUserAndHost) {
     EXPECT_EQ(mask(out, kMachineLines), expected);
     // Exactly one line was read.
     std::string line;
-    ASSERT_EQ(console::read_line(5, line), console::ReadStatus::ok);
+    ASSERT_EQ(console::read_line(5, line, console::free_line_chars), console::ReadStatus::ok);
     EXPECT_EQ(line, "NEXT");
 }
 

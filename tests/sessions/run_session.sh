@@ -8,6 +8,13 @@
 # <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
 # it) for the files the program writes; the transcript is passed on through
 # a pipe so that the limit does not cut it.
+# A <case>.prepare file holds shell commands run in the working folder
+# before the program: they make input files too large to keep with the
+# case (sparse files of hundreds of megabytes). A <case>.memory file holds
+# the most memory in MiB that the run may take: the program runs with its
+# address space held to it (or, when built with the address sanitizer,
+# which reserves a vast address space, with its resident size held to it),
+# and its peak resident size must stay within it.
 # Usage: run_session.sh <program> <case-folder> <case-name> [--update]
 set -euo pipefail
 prog="$1"; dir="$2"; name="$3"; update="${4:-}"
@@ -15,6 +22,18 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
 cd "$work"
+[ -f "$dir/$name.prepare" ] && bash -e "$dir/$name.prepare"
+run=(timeout 20)
+memory=""
+if [ -f "$dir/$name.memory" ]; then
+  memory="$(cat "$dir/$name.memory")"
+  run+=(/usr/bin/time -f %M -o "$work/peak_rss.txt")
+  if ldd "$prog" | grep -q libasan; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=$memory"
+  else
+    run=(prlimit --as=$((memory * 1024 * 1024)) "${run[@]}")
+  fi
+fi
 # The screen program draws off screen, as on a machine without a display,
 # so that its transcript does not depend on the screen the tests run on.
 unset DISPLAY
@@ -22,14 +41,20 @@ start=$(date +%s%N)
 set +e
 if [ -f "$dir/$name.limit" ]; then
   limit="$(cat "$dir/$name.limit")"
-  ( ulimit -f "$limit" && exec timeout 20 "$prog" < "$dir/$name.answers" 2>&1 ) | cat > transcript.raw
+  ( ulimit -f "$limit" && exec "${run[@]}" "$prog" < "$dir/$name.answers" 2>&1 ) | cat > transcript.raw
   rc=${PIPESTATUS[0]}
 else
-  timeout 20 "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
+  "${run[@]}" "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
   rc=$?
 fi
 set -e
 if [ $rc -ne 0 ]; then echo "program exited with status $rc"; cat transcript.raw | tail -20; exit 1; fi
+if [ -n "$memory" ]; then
+  peak_kib="$(tail -1 peak_rss.txt)"
+  if [ "$peak_kib" -gt $((memory * 1024)) ]; then
+    echo "peak resident size $peak_kib KiB above the $memory MiB allowed"; exit 1
+  fi
+fi
 mask() {
   sed -E -e 's/^( @ +Starting on ).*/\1<masked>/' \
          -e 's/^( @ +(User|Host|System|CPU): ).*/\1<masked>/' \
