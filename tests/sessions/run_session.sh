@@ -28,7 +28,11 @@ memory=""
 if [ -f "$dir/$name.memory" ]; then
   memory="$(cat "$dir/$name.memory")"
   run+=(/usr/bin/time -f %M -o "$work/peak_rss.txt")
-  if ldd "$prog" | grep -q libasan; then
+  # The list is taken whole before it is searched: with pipefail, a search
+  # that stops at its first match would let ldd die of a broken pipe and
+  # fail the test at random.
+  libs="$(ldd "$prog")"
+  if [[ "$libs" == *libasan* ]]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=$memory"
   else
     run=(prlimit --as=$((memory * 1024 * 1024)) "${run[@]}")
