@@ -381,30 +381,26 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
             const char* start = u->buf.data() + u->pos;
             const std::size_t avail = u->len - u->pos;
             const std::size_t room = keep - u->line.size();
+            // The line's stored part ends with `count` characters from the
+            // buffer: a view of the buffer, or of the line carried over.
+            auto stored = [&](std::size_t count) {
+                if (!carried) return std::string_view(start, count);
+                u->line.append(start, count);
+                return std::string_view(u->line);
+            };
             const void* nl = std::memchr(start, '\n', avail);
             if (nl) {
                 const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
                 u->pos += n + 1;
-                const std::size_t taken = std::min(n, room);
-                if (carried) {
-                    u->line.append(start, taken);
-                    line = u->line;
-                } else {
-                    line = std::string_view(start, taken);
-                }
+                line = stored(std::min(n, room));
                 finish_line(*u, line, n <= room, max_chars);
                 return ReadStatus::ok;
             }
             if (avail > room) {
                 // The line is longer than the reader can use: what it can is
                 // kept, the rest is passed over at the next read.
-                u->line_bytes = static_cast<int64_t>((carried ? u->line.size() : 0) + avail);
-                if (carried) {
-                    u->line.append(start, room);
-                    line = u->line;
-                } else {
-                    line = std::string_view(start, room);
-                }
+                u->line_bytes = static_cast<int64_t>(u->line.size() + avail);
+                line = stored(room);
                 u->pos = u->len;
                 u->skip_rest = true;
                 finish_line(*u, line, false, max_chars);

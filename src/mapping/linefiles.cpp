@@ -355,12 +355,13 @@ runend readusgs(linerun& run) {
                 ending = end_of(s);
                 return rec::end;
             }
-            const std::string_view text = line;
-            if (text.find_first_not_of(' ') == std::string_view::npos) {
+            // The record is read in its first 25 columns only (the rest of
+            // the line was not kept).
+            if (line.find_first_not_of(' ') == std::string_view::npos) {
                 if (skip_blank) continue;
                 return rec::blank;
             }
-            const FreeStatus f = console::read_free_text_items(text, lat, lon);
+            const FreeStatus f = console::read_free_text_items(line, lat, lon);
             if (f == FreeStatus::ok) return rec::point;
             if (f == FreeStatus::eof) {
                 // Fewer than two values: the run ends as at the end of the

@@ -77,6 +77,17 @@ void polyco2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
 
 namespace {
 
+// sqrt(1 - 4 a^2/pi^2) for the latitude a, its argument factored as
+// (1 - 2a/pi)(1 + 2a/pi) so that it keeps its digits near the poles.
+double grinten_r1(double pi, float a) {
+    const double alpha = a / pi;
+    return std::sqrt(((pi - 2.0 * a) / pi) * (1.0 + 2.0 * alpha));
+}
+
+// The ordinate of the latitude a on the central meridian,
+// 2 (a/pi) / (1 + sqrt(1 - 4 a^2/pi^2)): the point (0, b) of its parallel.
+double grinten_b(double pi, float a, double r1) { return 2.0 * (a / pi) / (1.0 + r1); }
+
 // The point of Van der Grinten's construction for the latitude a > 0 and
 // the longitude l > 0 from the central meridian (both taken positive), pi
 // being the program's single-precision pi. The circle of the parallel passes
@@ -93,8 +104,8 @@ namespace {
 void grinten_point(double pi, float a, float l, float& xx, float& yy) {
     const double alpha = a / pi;                     // 0 < alpha < 1/2
     const double one_minus_2alpha = (pi - 2.0 * a) / pi;
-    const double r1 = std::sqrt(one_minus_2alpha * (1.0 + 2.0 * alpha));
-    const double b = 2.0 * alpha / (1.0 + r1);
+    const double r1 = grinten_r1(pi, a);
+    const double b = grinten_b(pi, a, r1);
     const double one_minus_b_scaled = r1 + one_minus_2alpha;  // (1 - b) (1 + r1)
     const double c = 2.0 * alpha * alpha * one_minus_b_scaled / ((1.0 - alpha) * (1.0 + r1) * (1.0 + r1));
     const double r2_squared = one_minus_2alpha / ((1.0 - alpha) * (1.0 - alpha));
@@ -122,15 +133,6 @@ void grinten_point(double pi, float a, float l, float& xx, float& yy) {
     yy = static_cast<float>(b + rise * x);
 }
 
-// The ordinate of the latitude a on the central meridian, 2 (a/pi) /
-// (1 + sqrt(1 - 4 a^2/pi^2)), the square root's argument factored so that it
-// keeps its digits near the poles.
-float grinten_central_ordinate(double pi, float a) {
-    const double alpha = a / pi;
-    const double r1 = std::sqrt(((pi - 2.0 * a) / pi) * (1.0 + 2.0 * alpha));
-    return static_cast<float>(2.0 * alpha / (1.0 + r1));
-}
-
 }  // namespace
 
 // Van der Grinten (I) divided by pi: the point is where the circle of its
@@ -151,7 +153,7 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int32_t n) 
             const float a = std::min(std::fabs(phi), pi2);
             const float l = std::fabs(dlam);
             if (phi == 0.0f) xx = l / pi;
-            else if (dlam == 0.0f) yy = grinten_central_ordinate(pi, a);
+            else if (dlam == 0.0f) yy = static_cast<float>(grinten_b(pi, a, grinten_r1(pi, a)));
             else if (std::fabs(a - pi2) > 1.0e-5f) grinten_point(pi, a, l, xx, yy);
             else yy = 1.0f;
         }

@@ -21,9 +21,8 @@
 //
 // Texts are single bytes as the program holds them: a text that is valid
 // UTF-8 is drawn (and set as a window title) as it is, any other is read as
-// ISO 8859-1. Fonts are asked
-// by their PostScript names ("Helvetica-BoldOblique", "Times-Roman", ...)
-// and found through fontconfig.
+// ISO 8859-1. Fonts are asked by their PostScript names
+// ("Helvetica-BoldOblique", "Times-Roman", ...) and found through fontconfig.
 #pragma once
 
 #include <cstdint>
