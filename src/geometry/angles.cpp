@@ -94,6 +94,18 @@ float nearest_turn(float v, float ref, float period) {
     return static_cast<float>(ref + near);
 }
 
+float turn_into_box(float v, float lo, float hi, float period) {
+    if (lo <= v && v <= hi) return v;
+    if (!std::isfinite(v) || !std::isfinite(period) || !(period > 0.0f) || !(lo <= hi)) return v;
+    const double p = period;
+    const double x = v;
+    // Below the box: the first value at or above lo; above it: the last at
+    // or below hi. Either is the nearest to v of those in the box.
+    const double k = x < lo ? std::ceil((lo - x) / p) : -std::ceil((x - hi) / p);
+    const float moved = static_cast<float>(x + k * p);
+    return lo <= moved && moved <= hi ? moved : v;
+}
+
 void moduri(int32_t* out, const int32_t* in, int32_t p, int32_t n) {
     // A period below 1 has no residues; writing nothing avoids a division by
     // zero.

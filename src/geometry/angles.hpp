@@ -77,6 +77,12 @@ void modulro(float* out, const float* in, float period, float origin, int32_t n)
 // within half a period of ref (in (ref - period/2, ref + period/2]); v itself
 // when it already does. Keeps a longitude on the turn of its neighbour.
 float nearest_turn(float v, float ref, float period);
+// The value that differs from v by a whole number of periods and lies in
+// [lo, hi], the nearest to v where several do; v itself when v already lies
+// there, when no such value does, or when v or the period is not finite.
+// Puts a longitude written -180..180 into a map box written 0..360 or
+// 160..200.
+float turn_into_box(float v, float lo, float hi, float period);
 // out(i) = in(i) reduced into 1..p; p >= 1 (for p < 1 nothing is written).
 void moduri(int32_t* out, const int32_t* in, int32_t p, int32_t n);
 

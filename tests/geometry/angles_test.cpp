@@ -196,6 +196,26 @@ TEST_F(GeometryTest, NearestTurnKeepsNeighboursTogether) {
     EXPECT_EQ(geometry::nearest_turn(7.0f, 1000.0f, 0.0f), 7.0f);  // no period: unchanged
 }
 
+// A value moves by whole turns only when that puts it in the box, to the
+// place nearest where it was; the box -180..180 leaves every longitude of a
+// catalogue where it is.
+TEST_F(GeometryTest, TurnIntoBoxMovesOnlyIntoTheBox) {
+    struct Row {
+        float v, lo, hi, expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Row table[] = {
+        {-175.0f, 160.0f, 200.0f, 185.0f}, {-160.0f, 160.0f, 200.0f, 200.0f}, {-159.5f, 160.0f, 200.0f, -159.5f},
+        {170.0f, 160.0f, 200.0f, 170.0f},  {-175.0f, 0.0f, 360.0f, 185.0f},   {-180.0f, -180.0f, 180.0f, -180.0f},
+        {180.0f, -180.0f, 180.0f, 180.0f}, {100.0f, 120.0f, 240.0f, 100.0f},  {250.0f, -180.0f, 180.0f, -110.0f},
+        {-10.0f, 0.0f, 720.0f, 350.0f},    {730.0f, 0.0f, 720.0f, 370.0f},    {-175.0f, 200.0f, 160.0f, -175.0f},
+        {inf, 0.0f, 360.0f, inf},
+    };
+    for (const auto& r : table)
+        EXPECT_EQ(geometry::turn_into_box(r.v, r.lo, r.hi, 360.0f), r.expected) << r.v << " " << r.lo << " " << r.hi;
+    EXPECT_EQ(geometry::turn_into_box(-175.0f, 160.0f, 200.0f, 0.0f), -175.0f);  // no period: unchanged
+}
+
 TEST_F(GeometryTest, ModuriReducesIntoOneToP) {
     const int32_t in[] = {4, 5, 3, 0, -1, 6, 1, 2, -3, -7, 301, std::numeric_limits<int32_t>::min()};
     const int32_t expected[] = {1, 2, 3, 3, 2, 3, 1, 2, 3, 2, 1, 1};
