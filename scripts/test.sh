@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: as released, and with the address and
-# undefined-behaviour sanitizers. Any failure or sanitizer report fails.
+# undefined-behaviour sanitizers, with warnings as errors. Any warning,
+# failure or sanitizer report fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -8,8 +9,8 @@ jobs="$(nproc)"
 status=0
 for variant in release sanitize; do
   dir="$root/build/test-$variant"
-  opts=(-DCMAKE_BUILD_TYPE=Release -DKOV_TESTS=ON -DKOV_BENCH=ON)
-  [ "$variant" = sanitize ] && opts=(-DCMAKE_BUILD_TYPE=Debug -DKOV_TESTS=ON -DKOV_SANITIZE=ON)
+  opts=(-DCMAKE_BUILD_TYPE=Release -DKOV_TESTS=ON -DKOV_BENCH=ON -DKOV_WERROR=ON)
+  [ "$variant" = sanitize ] && opts=(-DCMAKE_BUILD_TYPE=Debug -DKOV_TESTS=ON -DKOV_SANITIZE=ON -DKOV_WERROR=ON)
   cmake -S "$root" -B "$dir" -G Ninja "${opts[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "=== tests: $variant"

@@ -17,6 +17,15 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view part : parts) out.append(part);
+    return out;
+}
+
 void integlen(int32_t& count, int32_t value) {
     int64_t v = value;
     count = 0;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,11 @@ void textlen(int32_t& first, int32_t& last, std::string_view text);
 // The text without leading and trailing blanks, as textlen delimits it
 // (an all-blank text gives one blank).
 std::string_view trimmed(std::string_view text);
+
+// The parts one after the other, in one string sized once. Used in place of
+// chains of `+` that begin with a literal, which GCC 12 warns of wrongly
+// (-Wrestrict) once they are inlined.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 // Character count of an integer: its digits, plus one for a minus sign.
 void integlen(int32_t& count, int32_t value);

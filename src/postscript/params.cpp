@@ -1,5 +1,6 @@
 #include "postscript/params.hpp"
 
+#include "console/text.hpp"
 #include "console/units.hpp"
 
 namespace postscript {
@@ -30,7 +31,7 @@ void fill_font_table(int32_t type) {
         if (type == 1) {
             ps.fonts[k] = kKeys[k];
         } else if (type == 2) {
-            ps.fonts[k] = std::string("/") + std::string(kNames[k]);
+            ps.fonts[k] = console::joined({"/", kNames[k]});
         } else {
             ps.fonts[k] = kNames[k];
         }

@@ -7,6 +7,7 @@
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
 #include "console/iocom.hpp"
+#include "console/text.hpp"
 #include "geometry/angles.hpp"
 #include "plot/device.hpp"
 #include "plot/state.hpp"
@@ -121,7 +122,7 @@ void text_type_3(float x, float y, std::string_view text, int32_t a) {
     const int32_t j = (a <= 11 && h >= 1) ? h - 1 : 0;
     console::put(ps.psunit, "'/_',A,2(1X,A),' 0',I2,' z [',4F7.3,2F8.1,']e'", font_name(ps.psfont), size_text(),
                  number_text(ps.pssize * 1.64f), j, c, s, -s, c, x, y);
-    psline("(" + ps_string(text) + ")t T");
+    psline(console::joined({"(", ps_string(text), ")t T"}));
 }
 
 }  // namespace

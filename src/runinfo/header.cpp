@@ -19,7 +19,7 @@ using console::put;
 using console::trimmed;
 
 const std::string kAt50(50, '@');
-const std::string kRule = "@" + std::string(49, '-');
+const std::string kRule = console::joined({"@", std::string(49, '-')});
 
 // Times up to two minutes are shown in seconds, longer ones in minutes.
 constexpr float kSecondsShownUpTo = 120.0f;

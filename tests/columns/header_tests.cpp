@@ -1,4 +1,5 @@
 #include "columns_fixture.hpp"
+#include "console/text.hpp"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST_F(HeaderTest, DisplayShowsLinesInPiecesOfHundredAndRewinds) {
     EXPECT_NE(out.find(" ==>Line nb:   2 = Header to skip ==========\n " + l250.substr(0, 100) + "\n " +
                        l250.substr(100, 100) + "\n " + l250.substr(200) + "\n ==>Line nb:   3"),
               std::string::npos);
-    const std::string blank = " " + std::string(100, ' ') + "\n";
+    const std::string blank = console::joined({" ", std::string(100, ' '), "\n"});
     EXPECT_NE(out.find(" = Data ====================\n" + blank + blank + blank + blank + " ==>Line nb:   4"),
               std::string::npos);
-    const std::string x100 = " " + std::string(100, 'x') + "\n";
+    const std::string x100 = console::joined({" ", std::string(100, 'x'), "\n"});
     EXPECT_NE(out.find(" ==>Line nb:   4 = Data ====================\n" + x100 + x100 + x100 + x100 +
                        " ===="),
               std::string::npos);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/format.hpp"
+#include "console/text.hpp"
 
 using console::format_line;
 using console::Format;
@@ -183,9 +184,9 @@ TEST(FixedReading, DecimalInputMatchesCorrectRounding) {
         const int digits = 1 + static_cast<int>(next() % 16);
         std::string s;
         for (int d = 0; d < digits; ++d) s += static_cast<char>('0' + next() % 10);
-        s.insert(next() % (s.size() + 1), ".");
-        if (next() % 2) s += "e" + std::to_string(static_cast<int>(next() % 50) - 25);
-        if (next() % 2) s.insert(0, "-");
+        s.insert(next() % (s.size() + 1), 1, '.');
+        if (next() % 2) s = console::joined({s, "e", std::to_string(static_cast<int>(next() % 50) - 25)});
+        if (next() % 2) s.insert(0, 1, '-');
         cases.push_back(s);
     }
     for (const std::string& s : cases) {

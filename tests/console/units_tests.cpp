@@ -119,9 +119,9 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         int32_t a, b;
     };
     const Case cases[] = {
-        {"values first, a long tail", "1 2 " + std::string(kept + 100, 'x'), console::FreeStatus::ok, 1, 2},
-        {"values first, a tail of 3 MiB", "5,6 " + std::string(3 * kMiB, '7'), console::FreeStatus::ok, 5, 6},
-        {"the second value past the kept part", "1" + std::string(kept + 10, ' ') + "2",
+        {"values first, a long tail", console::joined({"1 2 ", std::string(kept + 100, 'x')}), console::FreeStatus::ok, 1, 2},
+        {"values first, a tail of 3 MiB", console::joined({"5,6 ", std::string(3 * kMiB, '7')}), console::FreeStatus::ok, 5, 6},
+        {"the second value past the kept part", console::joined({"1", std::string(kept + 10, ' '), "2"}),
          console::FreeStatus::error, 1, 0},
         {"the second value reaching the end of the kept part",
          "1 " + std::string(kept - 6, ' ') + "23456789", console::FreeStatus::error, 1, 0},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text.hpp"
 #include "console/units.hpp"
 #include "plot/attribute_lines.hpp"
 #include "plot/attributes.hpp"
@@ -269,7 +270,7 @@ Lines read_failure(int32_t line, const std::string& file, bool end_of_file) {
 std::vector<Entry> over_max_entries() {
     std::vector<Entry> e;
     for (int32_t i = 0; i <= 18; ++i) {
-        std::string name = "C" + std::to_string(i);
+        std::string name = console::joined({"C", std::to_string(i)});
         name.resize(8, ' ');
         e.push_back({i, name, 1, 2, 3});
     }
@@ -327,7 +328,7 @@ TEST_F(ColourTable, FilesSetWhatTheyReadAndKeepItOnFailure) {
         const std::string last_row = (c.ncolours < 10 ? " |   " : " |  ") + std::to_string(c.ncolours) + " |";
         EXPECT_NE(after.find(last_row), std::string::npos) << c.file;
         if (c.ncolours < 18) {
-            const std::string next = (c.ncolours + 1 < 10 ? " |   " : " |  ") + std::to_string(c.ncolours + 1) + " |";
+            const std::string next = console::joined({c.ncolours + 1 < 10 ? " |   " : " |  ", std::to_string(c.ncolours + 1), " |"});
             EXPECT_EQ(after.find(next), std::string::npos) << c.file;
         }
     }

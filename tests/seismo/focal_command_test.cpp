@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/stop.hpp"
+#include "console/text.hpp"
 #include "plot/setters.hpp"
 #include "runinfo/registry.hpp"
 #include "seismo/focal_command.hpp"
@@ -54,7 +55,7 @@ protected:
             az2.push_back(25);
             dip2.push_back(80);
             rak2.push_back(90);
-            labels.emplace_back("#" + std::to_string(i));
+            labels.emplace_back(console::joined({"#", std::to_string(i)}));
         }
     }
 
