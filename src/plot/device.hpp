@@ -42,7 +42,8 @@ void scm2de();
 void deline(float* x, float* y, int32_t n);
 
 // ipen 0 moves to the point (starting a new path), 1 draws to it, any other
-// value draws nothing. The driver strokes the open path by itself.
+// value draws nothing. The driver strokes the open path by itself (a
+// window driver also shows it while the program waits for an answer).
 void deplot(float x, float y, int32_t ipen);
 
 // Draws the closed polygon through the n points at once: filled in the fill

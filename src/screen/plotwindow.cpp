@@ -64,8 +64,12 @@ void bounds_table(const win::Bounds& screen_bounds) {
 // The layer's notes (no display, a failed window or context) on the console.
 void report_line(std::string_view line) { say(line); }
 
-// The window follows the plot before the program waits at the keyboard.
-void before_keyboard_read() { win::push_pending(); }
+// The window follows the plot before the program waits at the keyboard,
+// the pen path that is still open included.
+void before_keyboard_read() {
+    show_open_path();
+    win::push_pending();
+}
 
 // trunc(factor * length) in single precision.
 int32_t truncated(float factor, int32_t length) {

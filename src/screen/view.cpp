@@ -59,6 +59,12 @@ void endpath() {
     qz.qzpath = 0;
 }
 
+void show_open_path() {
+    if (qz.qzpath != 1) return;
+    platform::window::show_path(qz.qzcontext, path_is_dot());
+    platform::window::synchronize(qz.qzcontext);
+}
+
 void stroke_colour(int32_t i) {
     float r = 0.0f, g = 0.0f, b = 0.0f;
     rgb(i, r, g, b);

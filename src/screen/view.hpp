@@ -50,6 +50,10 @@ const PageSetup& page_setup(int32_t ipagesetup);
 // clears qzpath; nothing when no path is open.
 void endpath();
 
+// Shows the path that deplot left open, as it stands, while the program
+// waits for an answer; the path stays open and goes on as one path.
+void show_open_path();
+
 // The path being built, for its stroke: after path_start at its first
 // point and path_draw at each further one, path_is_dot tells whether it has
 // only come back to where it began. A stroke of such a path has no length

@@ -2,6 +2,7 @@
 // back from the pixels of the off-screen window. Device units are pixels
 // from the lower-left corner; a line along y = k + 0.5 covers pixel row k.
 #include <cmath>
+#include <vector>
 
 #include "plot/device.hpp"
 #include "plot/lifecycle.hpp"
@@ -181,6 +182,65 @@ TEST_F(ScreenDrawing, PenPathIsStrokedLaterInItsOwnColour) {
     plot::deplot(10.0f, 600.5f, 0);
     read_window();
     EXPECT_EQ(pixel(30, 500), kBlue);
+}
+
+// A pen path still open when the program waits for an answer is shown
+// there, and stays one path: drawn on and ended, it paints exactly the
+// pixels of the same path never shown (smoothed, so that a stroke painted
+// twice would darken its edges, and wide, so that a join missing at the
+// point where it was shown would show).
+TEST_F(ScreenDrawing, OpenPenPathShowsWhileWaitingAndStaysOnePath) {
+    // A zigzag of wide smoothed segments (points 1 to 5), then a dot (point
+    // 6), shown after each of the given points.
+    const float zx[] = {100.0f, 300.0f, 180.0f, 420.0f, 260.0f};
+    const float zy[] = {100.0f, 140.0f, 330.0f, 360.0f, 520.0f};
+    auto draw = [&](const std::vector<int>& show_after) {
+        plot::intnewpage();
+        plot::intslinewidth(9.0f);
+        for (int k = 0; k < 5; ++k) {
+            plot::deplot(zx[k], zy[k], k == 0 ? 0 : 1);
+            for (int s : show_after)
+                if (s == k + 1) screen::show_open_path();
+        }
+        plot::deplot(600.5f, 600.5f, 0);  // ends the zigzag
+        plot::deplot(600.5f, 600.5f, 1);
+        for (int s : show_after)
+            if (s == 6) screen::show_open_path();
+        plot::intslinewidth(9.0f);  // ends the dot
+    };
+    open_plot(" 3 1");
+    draw({});
+    read_window();
+    const std::vector<uint32_t> once = pixels;
+    EXPECT_EQ(pixel(200, 120), kBlack);
+    EXPECT_EQ(pixel(600, 600), kBlack);
+
+    const std::vector<int> cases[] = {{1}, {2}, {3}, {5}, {2, 2, 4}, {2, 3, 4, 5}, {6}};
+    for (const auto& show_after : cases) {
+        SCOPED_TRACE(testing::PrintToString(show_after));
+        draw(show_after);
+        read_window();
+        int differing = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != once[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+
+    // While the answer is awaited the window holds what was drawn so far.
+    plot::intnewpage();
+    plot::deplot(zx[0], zy[0], 0);
+    plot::deplot(zx[1], zy[1], 1);
+    read_window();
+    EXPECT_EQ(pixel(200, 120), kWhite);
+    screen::show_open_path();
+    EXPECT_EQ(screen::qz.qzpath, 1);
+    read_window();
+    EXPECT_EQ(pixel(200, 120), kBlack);
+    // With no path open there is nothing to show.
+    plot::intnewpage();
+    screen::show_open_path();
+    read_window();
+    int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    EXPECT_FALSE(ink_box(xmin, ymin, xmax, ymax));
 }
 
 TEST_F(ScreenDrawing, PenWarnings) {

@@ -14,25 +14,12 @@ command -v xprop > /dev/null || { echo "xprop is needed: install x11-utils (scri
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb_in_work
-waits=400   # 20 seconds at most for each wait below
-# Waits until the file holds the text.
-until_in() {
-  local i
-  for i in $(seq 1 "$waits"); do
-    grep -q "$2" "$1" 2> /dev/null && return 0
-    sleep 0.05
-  done
-  echo "'$2' never came in $1"; tail -20 "$1"; return 1
-}
 
 "$framewm" 2 20 > frames.txt 2>&1 &
 until_in frames.txt "^ready"
 
 printf ' 1 1\n    \n' > tolvu1_ini_u.txt
-mkfifo answers
-"$picture" < answers > picture.txt 2>&1 &
-PROG_PID=$!
-exec 7> answers
+run_answered picture.txt "$picture"
 # Use the settings; the window name: 34 bytes, then an ellipsis (three bytes)
 # of which the 35-byte name holds only the first.
 printf '\nSéisme à Nice, 12 décembre 2026…\n' >&7

@@ -23,19 +23,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 start_xvfb_in_work
 
-# Each wait below ends as soon as its condition holds; it gives up after
-# 20 seconds, as a loaded machine or a sanitizer build can be slow.
-waits=400
-
-# Waits until a window of that name is shown; prints its xwininfo.
-window_info() {
-  local i
-  for i in $(seq 1 "$waits"); do
-    if xwininfo -name "$1" > info.txt 2> /dev/null && grep -q "IsViewable" info.txt; then cat info.txt; return 0; fi
-    sleep 0.05
-  done
-  echo "no window named '$1'"; return 1
-}
 # Waits until the program waits at its closing Return.
 until_prompt() {
   local i
@@ -52,10 +39,7 @@ expect() {
 
 # --- 1. The picture, its screenshot, and the repaint after a cover.
 printf ' 1 1\n    \n' > tolvu1_ini_u.txt
-mkfifo answers
-"$picture" --ppm content.ppm < answers > picture.txt 2>&1 &
-PROG_PID=$!
-exec 7> answers
+run_answered picture.txt "$picture" --ppm content.ppm
 printf '\n\n' >&7                      # use the settings; default window name
 window_info "QZ Fit A4P" > /dev/null
 expect "left" "$(field 'Absolute upper-left X')" 822
@@ -97,21 +81,11 @@ grep -q "The plot window is closed" picture.txt
 if grep -q "No X display" picture.txt; then echo "the program did not reach the display"; exit 1; fi
 
 # --- 2. The program: real events read, their focal mechanisms drawn.
-rm -f tolvu1_ini_u.txt answers
+rm -f tolvu1_ini_u.txt
 cp "$data/fps21.ndk" "$data/world_coast_c.gshhs" .
-mkfifo answers
-"$program" < answers > session.txt 2>&1 &
-PROG_PID=$!
-exec 7> answers
+run_answered session.txt "$program"
 # Waits until the program has printed the line n times.
-until_count() {
-  local i
-  for i in $(seq 1 "$waits"); do
-    [ "$(grep -c "$1" session.txt)" -ge "$2" ] && return 0
-    sleep 0.05
-  done
-  echo "the program did not print '$1' $2 times"; tail -20 session.txt; return 1
-}
+until_count() { until_in session.txt "$1" "$2"; }
 printf '\n1000\n1001\nfps21.ndk\n3000\n1000\nn\n0\n1\nFocal mechanisms\n' >&7
 window_info "Focal mechanisms" > /dev/null
 expect "left" "$(field 'Absolute upper-left X')" 0

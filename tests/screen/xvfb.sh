@@ -52,6 +52,45 @@ start_xvfb_in_work() {
   cd "$work"
 }
 
+# Each wait below ends as soon as its condition holds; it gives up after
+# 20 seconds, as a loaded machine or a sanitizer build can be slow.
+waits=400
+
+# Waits until the file holds the text on n lines (one when n is not given).
+until_in() {
+  local i count
+  for i in $(seq 1 "$waits"); do
+    count="$(grep -c "$2" "$1" 2> /dev/null)" || true
+    [ "${count:-0}" -ge "${3:-1}" ] && return 0
+    sleep 0.05
+  done
+  echo "'$2' did not come ${3:-1} times in $1"; tail -20 "$1"; return 1
+}
+
+# Waits until a window of that name is shown; prints its xwininfo, which
+# stays in info.txt.
+window_info() {
+  local i
+  for i in $(seq 1 "$waits"); do
+    if xwininfo -name "$1" > info.txt 2> /dev/null && grep -q "IsViewable" info.txt; then cat info.txt; return 0; fi
+    sleep 0.05
+  done
+  echo "no window named '$1'"; return 1
+}
+
+# Runs the program (the words after the transcript's name) in the
+# background, with its answers written to descriptor 7 through the pipe
+# "answers" and its transcript into the file; sets PROG_PID.
+run_answered() {
+  local transcript="$1"
+  shift
+  rm -f answers
+  mkfifo answers
+  "$@" < answers > "$transcript" 2>&1 &
+  PROG_PID=$!
+  exec 7> answers
+}
+
 # Ends the server (the connection of every client breaks).
 kill_xvfb() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null && wait "$XVFB_PID" 2> /dev/null

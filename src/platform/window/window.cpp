@@ -49,6 +49,9 @@ struct Context {
     cairo_font_slant_t slant = CAIRO_FONT_SLANT_NORMAL;
     cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL;
     double font_size = 12.0;
+    // The picture as it was before a path was shown (show_path); null when
+    // no shown path is on it.
+    cairo_surface_t* under_path = nullptr;
 };
 
 namespace {
@@ -197,6 +200,34 @@ void check(Context* c) {
     }
 }
 
+void drop_under_path(Context* c) {
+    if (c->under_path) cairo_surface_destroy(c->under_path);
+    c->under_path = nullptr;
+}
+
+// Takes a shown path's stroke off the picture again, before anything else
+// is drawn; the path itself stays.
+void unshow(Context* c) {
+    if (!c->under_path) return;
+    cairo_save(c->cr);
+    cairo_set_operator(c->cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(c->cr, c->under_path, 0.0, 0.0);
+    cairo_paint(c->cr);
+    cairo_restore(c->cr);
+    drop_under_path(c);
+    check(c);
+}
+
+// Strokes the path in the stroke colour; `keep` leaves the path in place.
+void stroke(Context* c, bool round_caps, bool keep) {
+    source(c, c->stroke);
+    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_ROUND);
+    if (keep) cairo_stroke_preserve(c->cr);
+    else cairo_stroke(c->cr);
+    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_BUTT);
+    check(c);
+}
+
 void push_now() {
     Window& w = layer.window;
     layer.pending = false;
@@ -255,6 +286,7 @@ bool display_lost() {
         const bool drawing = c.in_use && c.port == &w.port;
         if (drawing && c.cr) cairo_destroy(c.cr);
         c.cr = nullptr;
+        if (drawing) drop_under_path(&c);
         cairo_surface_destroy(w.port.surface);
         w.port.surface = nullptr;
         w.xwindow = 0;
@@ -565,6 +597,7 @@ Context* begin_context(Port* port) {
 
 void end_context(Context* c) {
     if (!c->in_use) return;
+    drop_under_path(c);
     if (c->cr) {
         cairo_surface_flush(c->port->surface);
         cairo_destroy(c->cr);
@@ -574,28 +607,53 @@ void end_context(Context* c) {
 
 void begin_path(Context* c) {
     display_lost();
+    unshow(c);
     cairo_new_path(c->cr);
 }
 
-void move_to(Context* c, float x, float y) { cairo_move_to(c->cr, finite_near(x), flip(c, y)); }
+void move_to(Context* c, float x, float y) {
+    unshow(c);
+    cairo_move_to(c->cr, finite_near(x), flip(c, y));
+}
 
 void line_to(Context* c, float x, float y) {
+    unshow(c);
     // A segment needs a current point; without one it starts at its end.
     if (!cairo_has_current_point(c->cr)) cairo_move_to(c->cr, finite_near(x), flip(c, y));
     cairo_line_to(c->cr, finite_near(x), flip(c, y));
 }
 
-void close_path(Context* c) { cairo_close_path(c->cr); }
+void close_path(Context* c) {
+    unshow(c);
+    cairo_close_path(c->cr);
+}
 
 void stroke_path(Context* c, bool round_caps) {
-    source(c, c->stroke);
-    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(c->cr);
-    if (round_caps) cairo_set_line_cap(c->cr, CAIRO_LINE_CAP_BUTT);
-    check(c);
+    unshow(c);
+    stroke(c, round_caps, false);
+}
+
+void show_path(Context* c, bool round_caps) {
+    if (c->under_path) return;
+    // The picture is copied where it lives (on the X server for a window).
+    const Port* port = c->port;
+    cairo_surface_t* kept = cairo_surface_create_similar(port->surface, CAIRO_CONTENT_COLOR, port->width, port->height);
+    cairo_t* copy = cairo_create(kept);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, port->surface, 0.0, 0.0);
+    cairo_paint(copy);
+    const bool copied = cairo_status(copy) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(copy);
+    if (!copied) {
+        cairo_surface_destroy(kept);
+        return;
+    }
+    c->under_path = kept;
+    stroke(c, round_caps, true);
 }
 
 void fill_stroke_path(Context* c, bool round_caps) {
+    unshow(c);
     source(c, c->fill);
     cairo_fill_preserve(c->cr);
     stroke_path(c, round_caps);
@@ -658,6 +716,7 @@ float text_advance(Context* c, std::string_view text) {
 
 void show_text_at(Context* c, float x, float y, std::string_view text) {
     to_utf8(text, layer.text);
+    unshow(c);
     source(c, c->fill);
     cairo_move_to(c->cr, finite_near(x), flip(c, y));
     cairo_show_text(c->cr, layer.text.c_str());
@@ -666,6 +725,7 @@ void show_text_at(Context* c, float x, float y, std::string_view text) {
 }
 
 void clear_rect(Context* c, float x, float y, float width, float height) {
+    unshow(c);
     cairo_save(c->cr);
     cairo_set_operator(c->cr, CAIRO_OPERATOR_CLEAR);
     cairo_rectangle(c->cr, finite_near(x), flip(c, y + height), finite_near(width), finite_near(height));
@@ -675,6 +735,7 @@ void clear_rect(Context* c, float x, float y, float width, float height) {
 }
 
 void fill_rect(Context* c, float x, float y, float width, float height) {
+    unshow(c);
     source(c, c->fill);
     cairo_rectangle(c->cr, finite_near(x), flip(c, y + height), finite_near(width), finite_near(height));
     cairo_fill(c->cr);

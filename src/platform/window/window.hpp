@@ -96,6 +96,13 @@ void close_path(Context* c);
 // segment of no length as a dot of the line width.
 void stroke_path(Context* c, bool round_caps = false);
 void fill_stroke_path(Context* c, bool round_caps = false);
+// Strokes the path as it stands and keeps it, so that it shows while the
+// program waits and can still be drawn on. The picture under the stroke is
+// kept too: the next drawing call puts it back first, so the path, drawn on
+// or not, is painted once when it is stroked, as if it had never been
+// shown. Showing it again before that does nothing. When the picture
+// cannot be kept, the path is not shown.
+void show_path(Context* c, bool round_caps = false);
 
 // Colours with components 0 to 1; the fill colour also paints texts.
 void set_stroke_rgb(Context* c, float red, float green, float blue, float alpha);
