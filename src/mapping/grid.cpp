@@ -387,4 +387,10 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
     walk_parallels(widen, g, c, c.npar);
 }
 
+void turn_into_grid_box(float* out_deg, const float* lon_deg, int32_t n) {
+    // The box in degrees, as the grid screen gives it back.
+    const float lonmin = geometry::deg(grid.lonmin), lonmax = geometry::deg(grid.lonmax);
+    for (int32_t i = 0; i < n; ++i) out_deg[i] = geometry::turn_into_box(lon_deg[i], lonmin, lonmax, 360.0f);
+}
+
 }  // namespace mapping

@@ -47,4 +47,9 @@ void drawllgrid();
 // points per line; points at infinity are left out.
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
 
+// out(i) = lon(i) (degrees) moved by whole turns into the grid box's
+// longitudes where that puts it there, else as it is (turn_into_box): a map
+// boxed 160..200 or 0..360 shows a point written -175 at 185. out may be lon.
+void turn_into_grid_box(float* out_deg, const float* lon_deg, int32_t n);
+
 }  // namespace mapping

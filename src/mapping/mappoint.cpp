@@ -5,6 +5,7 @@
 #include "console/prompts.hpp"
 #include "console/text.hpp"
 #include "geometry/angles.hpp"
+#include "mapping/grid.hpp"
 #include "mapping/layer_deps.hpp"
 #include "mapping/mapdraw.hpp"
 #include "plot/setter_lines.hpp"
@@ -70,6 +71,9 @@ void plot_points(bool lproj, int32_t n) {
     auto& b = cc2();
     if (lproj) {
         say_block({equals22, "PROJECTING LOCATIONS", "LONG, LAT (input) --> X, Y"});
+        // On the turn of the grid box: a map boxed across 180 shows a point
+        // written -175 at 185.
+        turn_into_grid_box(b.xp, b.xp, n);
         geometry::deg2rad(b.xp, b.xp, n);
         geometry::deg2rad(b.yp, b.yp, n);
         projlln(b.xp, b.yp, b.xp, b.yp, n);

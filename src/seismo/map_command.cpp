@@ -234,7 +234,10 @@ void run(const Events& ev, float threshold_rad) {
     const int32_t n = std::clamp(ev.n, int32_t{0}, ev.nmax);
     if (kept.epicentres || kept.stress) {
         message("PROJECTING EPICENTERS", "LONG, LAT --> X, Y");
-        geometry::deg2rad(ev.xd, ev.rlong, n);
+        // Each longitude on the turn of the grid box: on a map boxed across
+        // 180 an event written -175 is drawn at 185, with its stress symbol.
+        mapping::turn_into_grid_box(ev.xd, ev.rlong, n);
+        geometry::deg2rad(ev.xd, ev.xd, n);
         geometry::deg2rad(ev.yd, ev.rlat, n);
         mapping::projlln(ev.xd, ev.yd, ev.xd, ev.yd, n);
     }

@@ -1,8 +1,12 @@
 // Map points: the menu, a typed point, the listing and the attributes swap.
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/cmdfile.hpp"
 #include "console/stop.hpp"
+#include "mapping/grid.hpp"
 #include "mapping/layers_fixture.hpp"
 #include "mapping/mappoint.hpp"
 #include "plot/setters.hpp"
@@ -159,6 +163,83 @@ TEST_F(MapPoint, PointFileEdgeCases) {
         mapping::mappoint(lproj, 0);
         EXPECT_TRUE(printed(c.expected));
         EXPECT_EQ(driver_log.size(), c.symbols);
+    }
+}
+
+// The grid box's longitudes set (degrees), the rest of the grid at its
+// defaults.
+void set_grid_longitudes(float lonmin, float lonmax) {
+    float latmin = 0, latmax = 0, lo = 0, hi = 0, dlat = 0, dlon = 0, tick = 0;
+    int32_t npts = 0, nptick = 0, itype = 0, ndec = 0;
+    mapping::sllgrid3(latmin, latmax, lo, hi, dlat, dlon, npts, tick, nptick, itype, ndec, 5);
+    mapping::sllgrid3(latmin, latmax, lonmin, lonmax, dlat, dlon, npts, tick, nptick, itype, ndec, 1);
+}
+
+// The filled figures handed to the driver.
+std::vector<plot_test::DriverCall> figures() {
+    std::vector<plot_test::DriverCall> v;
+    for (const auto& c : driver_log)
+        if (c.entry == "depolygon") v.push_back(c);
+    return v;
+}
+
+// Points written -180..180 on a map whose grid box crosses 180: those that a
+// whole turn puts in the box are drawn there, those of a file and a typed
+// one alike; map coordinates taken as they are never move.
+TEST_F(MapPoint, PointsAcross180DrawnInTheGridBox) {
+    // The Mw 7 centroids of Tonga, Fiji and Kermadec (12 of 13 west of 180).
+    const std::string path = std::string(KOV_TEST_DATA) + "/columns/tonga_kermadec_mw7.txt";
+    std::vector<Pt> written;
+    {
+        std::ifstream f(path);
+        std::string line;
+        std::getline(f, line);
+        std::getline(f, line);
+        while (std::getline(f, line)) {
+            std::istringstream row(line);
+            Pt p{0, 0, -1};
+            row >> p.x >> p.y;
+            written.push_back(p);
+        }
+    }
+    ASSERT_EQ(written.size(), 13u);
+    struct Case {
+        float lonmin, lonmax;
+        bool turned;  // whether the points west of 180 lie a whole turn east in the box
+    };
+    for (const Case& c : {Case{160, 200, true}, Case{0, 360, true}, Case{-180, 180, false}}) {
+        SCOPED_TRACE(testing::Message() << "box " << c.lonmin << ".." << c.lonmax);
+        set_grid_longitudes(c.lonmin, c.lonmax);
+        auto drawn_at = [&](float lon, float lat) { return at(c.turned && lon < 0 ? lon + 360 : lon, lat, -1); };
+        // The symbols expected, drawn by hand at the map points in the box.
+        driver_log.clear();
+        plot::ssymboltype(mapping::mapptset.symtype, 1);
+        plot::ssymbolsize(mapping::mapptset.symsize, 1);
+        for (const Pt& w : written) {
+            const Pt p = drawn_at(w.x, w.y);
+            plot::ussymbol(&p.x, &p.y, 1);
+        }
+        const Pt typed = drawn_at(-175.0f, -20.0f);
+        plot::ussymbol(&typed.x, &typed.y, 1);
+        plot::ussymbol(&written[0].x, &written[0].y, 1);  // -177.72, -19.8 as map coordinates
+        const auto expected = figures();
+
+        driver_log.clear();
+        out.clear();
+        bool lproj = true;
+        answers("200\n" + path + "\n\n\n\n10\n-175\n20\n-20\n100\n13\nn\n10\n-177.72\n20\n-19.8\n100\n99\n");
+        mapping::mappoint(lproj, 0);
+        const auto drawn = figures();
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(drawn[k].x, expected[k].x) << "symbol " << k;
+            EXPECT_EQ(drawn[k].y, expected[k].y) << "symbol " << k;
+        }
+        // The listing shows where the first point was drawn.
+        const Pt first = drawn_at(written[0].x, written[0].y);
+        char row[64];
+        std::snprintf(row, sizeof row, " |  1|%8.3f|%8.3f|\n", first.x, first.y);
+        EXPECT_TRUE(printed(row)) << row;
     }
 }
 

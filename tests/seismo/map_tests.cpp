@@ -12,9 +12,12 @@
 #include "console/iocom.hpp"
 #include "console/text.hpp"
 #include "console/units.hpp"
+#include "catalogue/reader.hpp"
 #include "catalogue/settings.hpp"
+#include "catalogue/store.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/grid.hpp"
+#include "mapping/projection.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/plot_fixture.hpp"
@@ -384,6 +387,86 @@ TEST_F(MapCommand, GridBoundsFromTheExtractionTests) {
     EXPECT_EQ(mapping::grid.itype, before.itype);
     EXPECT_TRUE(printed(" plot file name: seis.map.ps         \n"));  // its first 20 characters
     EXPECT_TRUE(printed("                HELP DESK:                 \n"));
+}
+
+// ---------------------------------------------------------------------------
+// Maps whose grid box crosses 180. The Tonga-Fiji events of January 2006
+// (25 to 10 S, within 10 degrees of 180) are written -180..180, as every
+// catalogue writes them.
+
+class PacificMap : public MapCommand {
+protected:
+    void SetUp() override {
+        MapCommand::SetUp();
+        catalogue::gcmtreadex1(1, 5);
+        answers("1001\n" + std::string(KOV_TEST_DATA) + "/seismo/tonga_fiji_jan06.ndk\n");
+        catalogue::gcmtreadex1(1, 0);
+        ASSERT_EQ(catalogue::gcmt.nevents, 12);
+        for (int32_t j = 1; j <= 12; ++j) as_read.push_back(catalogue::gcmt.rlong(j));
+        out.clear();
+    }
+    // Sets the map up with the answers given, maps the stored events with
+    // the longitudes given (Si-Sh rows on) and returns the figures drawn.
+    std::vector<plot_test::DriverCall> draw(const std::string& setup, const std::vector<float>& lon_deg) {
+        auto& g = catalogue::gcmt;
+        driver_log.clear();
+        sish.clear();
+        answers("340\nn\n343\nn\n" + setup + (console::io.plot_open ? "1000\n\n99\n" : "1000\n99\n"));
+        seismo::mapseis4(g.work1.data(), g.work2.data(), lon_deg.data(), g.rlat.data(), g.depth.data(),
+                         g.date1.data(), g.time.data(), g.azd0.column(1), g.dipd0.column(1), g.rakd0.column(1),
+                         g.nevents, static_cast<int32_t>(lon_deg.size()), 2, true, 1, 0);
+        return polygons();
+    }
+    std::vector<float> as_read;
+};
+
+TEST_F(PacificMap, EventsAndSymbolsDrawnWhereTheSameEventsWrittenInTheBoxAre) {
+    struct Case {
+        const char* what;
+        std::string setup;  // projection and grid box
+        bool turned;        // whether the events west of 180 lie a whole turn east in the box
+    };
+    const Case cases[] = {
+        {"Mercator centred on 180, box 160..200 by -35..0",
+         "300\n15\n99\n1\n180\n2\n-17.5\n99\n320\n21\n160\n22\n200\n11\n-35\n12\n0\n99\n", true},
+        {"Mollweide centred on 180, box 0..360 by -90..90",
+         "300\n24\n99\n1\n180\n99\n1\n180\n2\n0\n99\n320\n21\n0\n22\n360\n23\n30\n11\n-90\n12\n90\n99\n", true},
+        {"Mercator centred on 0, box -180..180 by -80..80",
+         "300\n15\n99\n1\n0\n2\n0\n99\n320\n21\n-180\n22\n180\n23\n30\n11\n-80\n12\n80\n99\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> in_box = as_read;
+        for (float& lon : in_box)
+            if (c.turned && lon < 0.0f) lon += 360.0f;
+        const auto drawn = draw(c.setup, as_read);
+        // The Si-Sh rows keep the longitudes as read.
+        EXPECT_EQ(rows(), 12);
+        EXPECT_NE(sish.find(" -20.75 -178.88 620.3"), std::string::npos) << sish;
+        // Every projected epicentre is the projection of its longitude in the box.
+        for (std::size_t j = 0; j < in_box.size(); ++j) {
+            float x = geometry::rad(in_box[j]), y = geometry::rad(catalogue::gcmt.rlat(static_cast<int32_t>(j) + 1));
+            mapping::projlln(&x, &y, &x, &y, 1);
+            EXPECT_EQ(catalogue::gcmt.work1(static_cast<int32_t>(j) + 1), x) << "event " << j + 1;
+            EXPECT_EQ(catalogue::gcmt.work2(static_cast<int32_t>(j) + 1), y) << "event " << j + 1;
+        }
+        // Epicentre symbols and stress figures: the same as for the events
+        // written in the box; on the Pacific maps, whose events lie well
+        // inside the box, all on the A4 page (on the world map those at its
+        // edge reach beyond it).
+        const auto expected = draw(c.setup, in_box);
+        ASSERT_EQ(drawn.size(), expected.size());
+        EXPECT_GE(drawn.size(), 12u * 3);  // a symbol and two figures per event at least
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(drawn[k].x, expected[k].x) << "figure " << k;
+            EXPECT_EQ(drawn[k].y, expected[k].y) << "figure " << k;
+            bool on_page = true;
+            for (std::size_t v = 0; v < drawn[k].x.size(); ++v)
+                on_page = on_page && drawn[k].x[v] >= 0.0f && drawn[k].x[v] <= 21.0f * kDevPerCm &&
+                          drawn[k].y[v] >= 0.0f && drawn[k].y[v] <= 29.7f * kDevPerCm;
+            EXPECT_TRUE(on_page || !c.turned) << "figure " << k;
+        }
+    }
 }
 
 }  // namespace
