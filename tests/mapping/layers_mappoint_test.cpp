@@ -243,5 +243,25 @@ TEST_F(MapPoint, PointsAcross180DrawnInTheGridBox) {
     }
 }
 
+// The box's edges come back from radians a little inside (200 as
+// 199.999985): a point a whole turn from an edge still lands on it, and the
+// world box leaves both its edges where they are.
+TEST_F(MapPoint, PointsATurnFromTheGridBoxEdgesLandOnThem) {
+    struct Row {
+        float lonmin, lonmax, lon, expected;
+    };
+    const Row table[] = {
+        {160, 200, -160.0f, 200.0f}, {160, 200, 520.0f, 160.0f},   {160, 200, -159.9f, -159.9f},
+        {0, 360, 0.0f, 0.0f},        {0, 360, -180.0f, 180.0f},    {-180, 180, 180.0f, 180.0f},
+        {-180, 180, -180.0f, -180.0f}, {-180, 180, 180.01f, -179.99f}, {120, 240, 100.0f, 100.0f},
+    };
+    for (const Row& r : table) {
+        set_grid_longitudes(r.lonmin, r.lonmax);
+        float out = 0;
+        mapping::turn_into_grid_box(&out, &r.lon, 1);
+        EXPECT_FLOAT_EQ(out, r.expected) << r.lon << " on " << r.lonmin << ".." << r.lonmax;
+    }
+}
+
 }  // namespace
 }  // namespace layers_test
