@@ -64,103 +64,143 @@ void dash_line() { console::put(out(), "(1x,a)", dashes65); }
 // ---------------------------------------------------------------------------
 // Drawing methods.
 
-// Projects one point given in radians.
-void project1(float& x, float& y, float lon, float lat) {
-    x = lon;
-    y = lat;
-    projlln(&x, &y, &x, &y, 1);
-}
-
-// A pen move (0) or draw (1) to a point given in radians.
+// A pen move (0) or draw (1) to a point given in radians, projected alone.
 void pen_to(linerun& run, float lon, float lat, int32_t ipen) {
-    float x = 0.0f, y = 0.0f;
-    project1(x, y, lon, lat);
+    float x = lon, y = lat;
+    projlln(&x, &y, &x, &y, 1);
     mapplot(run.pen, x, y, ipen);
 }
 
-// Point-by-point drawing: pen up (0) to the first point of a line, down (1)
-// to the others.
-void draw_point(linerun& run, float lon_deg, float lat_deg, int32_t ipen) {
-    pen_to(run, geometry::rad(lon_deg), geometry::rad(lat_deg), ipen);
+// A line drawn point by point with the pen; points in degrees.
+struct penline {
+    linerun& run;
+    void move(float lon, float lat) { pen_to(run, geometry::rad(lon), geometry::rad(lat), 0); }
+    void draw(float lon, float lat) { pen_to(run, geometry::rad(lon), geometry::rad(lat), 1); }
+};
+
+// A line drawn as polylines through points given one at a time (in
+// degrees, or in radians when to_rad is 1), projected into a buffer of the
+// curve buffers' size. A move hands on the polyline so far. A polyline that
+// fills the buffer is handed on at once and the next goes on from its last
+// point, so that a long line is drawn in pieces of at most 1000 points
+// sharing their end points, each drawn as soon as its points are read.
+class polyline {
+public:
+    explicit polyline(float to_rad) : to_rad_(to_rad) {}
+    void move(float lon, float lat) {
+        finish();
+        add(lon, lat);
+    }
+    void draw(float lon, float lat) {
+        add(lon, lat);
+        if (n_ == line_buffer) {
+            mapline(x_, y_, n_);
+            x_[0] = x_[n_ - 1];
+            y_[0] = y_[n_ - 1];
+            n_ = 1;
+            continued_ = true;
+        }
+    }
+    // Hands on the polyline so far: a lone point only when it is the whole
+    // polyline (as mapline draws it), not the end of a piece handed on.
+    void finish() {
+        if (n_ > 1 || (n_ == 1 && !continued_)) mapline(x_, y_, n_);
+        n_ = 0;
+        continued_ = false;
+    }
+
+private:
+    void add(float lon, float lat) {
+        x_[n_] = lon * to_rad_;
+        y_[n_] = lat * to_rad_;
+        projlln(&x_[n_], &y_[n_], &x_[n_], &y_[n_], 1);
+        ++n_;
+    }
+    float to_rad_;
+    int32_t n_ = 0;
+    bool continued_ = false;  // the polyline goes on from a piece handed on
+    inline static float x_[line_buffer] = {}, y_[line_buffer] = {};
+};
+
+// Draws one point of a line that is not clipped, through a penline or a
+// polyline: a move to the first point of the line or of a new stroke
+// (`first` also starts the line's turns), a draw to the others, a step that
+// crosses an edge of the box drawn from each end.
+template <class Line>
+void turned_point(Line& line, lineturns& turns, float lon, float lat, bool first, bool new_stroke = false) {
+    const float boxed = turns.boxed(lon);
+    const lineturns::step s = turns.place(lon, boxed, turns.in_box(boxed), lat, first);
+    if (first || new_stroke) {
+        line.move(s.lon, lat);
+        return;
+    }
+    if (s.crosses()) {
+        line.draw(s.across, lat);
+        line.move(s.back, s.backlat);
+    }
+    line.draw(s.lon, lat);
 }
 
-// Clipped point-by-point drawing against [lon0, lon1] x [latmin, latmax]
-// (degrees, edges inside). A segment with one end inside is drawn whole; a
-// segment with both ends outside is left out.
-void clip_point(linerun& run, float lon_deg, float lat_deg, float lon0, float lon1, bool first) {
-    int32_t code = 0;
-    console::locate2dbox(&code, lon0, lon1, run.latmin, run.latmax, &lon_deg, &lat_deg, 1);
-    const float lon = geometry::rad(lon_deg);
-    const float lat = geometry::rad(lat_deg);
+// Clipped point-by-point drawing of a point read at (lon, lat) degrees,
+// whose longitude on a turn in the box is `boxed` and whose box location
+// code (0 inside, edges included) is `code`. A segment with one end inside
+// is drawn whole, out to its other end; a segment with both ends outside is
+// left out.
+void clip_point(linerun& run, float lon, float boxed, int32_t code, float lat, bool first) {
+    penline pen{run};
+    const lineturns::step s = run.turns.place(lon, boxed, code == 0, lat, first);
     if (first) {
-        if (code == 0) pen_to(run, lon, lat, 0);
+        if (code == 0) pen.move(s.lon, lat);
     } else if (code == 0) {
-        if (run.qcode != 0) pen_to(run, run.qlon, run.qlat, 0);
-        pen_to(run, lon, lat, 1);
+        if (run.qcode != 0) {
+            pen.move(s.back, s.backlat);
+        } else if (s.crosses()) {
+            pen.draw(s.across, lat);
+            pen.move(s.back, s.backlat);
+        }
+        pen.draw(s.lon, lat);
     } else if (run.qcode == 0) {
-        pen_to(run, lon, lat, 1);
+        pen.draw(s.lon, lat);
     }
-    run.qlon = lon;
-    run.qlat = lat;
     run.qcode = code;
 }
 
-// Clipped drawing against the box as passed (UTIG, IGN).
+// The line's turns against the box as passed (degrees).
+void set_box_turns(linerun& run) { run.turns = lineturns{run.lonmin, run.lonmax, 360.0f}; }
+
+// Clipped drawing against the box as passed (UTIG, IGN): a point lies in
+// the box when a whole turn puts it there.
 void clip_box(linerun& run, float lon_deg, float lat_deg, bool first) {
-    clip_point(run, lon_deg, lat_deg, run.lonmin, run.lonmax, first);
+    float boxed = run.turns.boxed(lon_deg);
+    int32_t code = 0;
+    console::locate2dbox(&code, run.lonmin, run.lonmax, run.latmin, run.latmax, &boxed, &lat_deg, 1);
+    clip_point(run, lon_deg, boxed, code, lat_deg, first);
 }
 
-// Clipped drawing in the GSHHS longitude window. The box test takes the
-// longitude reduced into the window. A point is drawn on the turn nearest the
-// point before it (the first point of a line: nearest its longitude as read),
-// so that a segment never runs across the whole map: the reduction alone
-// would send a point at the window's end (180 on a full turn from -180) or
-// west of its margin to the other edge of the map. A point in the box for
-// which that turn lies outside the box is drawn in the box; the segment to
-// it, which crosses the edge of a full turn, is then drawn from each end to
-// beyond the edge it crosses.
+// Clipped drawing in the GSHHS longitude window: the box test takes the
+// longitude reduced into [origin, origin + 360), and a point in the box is
+// drawn there when the turn nearest its neighbour is not.
 void clip_window(linerun& run, float lon_deg, float lat_deg, bool first) {
     float lon_window = lon_deg;
     geometry::modulro(&lon_window, &lon_window, 360.0f, run.lonorig, 1);
     int32_t code = 0;
     console::locate2dbox(&code, run.lonminr, run.lonmaxr, run.latmin, run.latmax, &lon_window, &lat_deg, 1);
-    const float next_to = geometry::nearest_turn(lon_window, first ? lon_deg : run.qturn, 360.0f);
-    const bool in_box = run.lonminr <= next_to && next_to <= run.lonmaxr;
-    const float drawn = code == 0 && !in_box ? lon_window : next_to;
-    const float lat = geometry::rad(lat_deg);
-    // The previous point on the turn nearest this one.
-    auto previous_next_to_this = [&] { return geometry::rad(geometry::nearest_turn(run.qturn, drawn, 360.0f)); };
-    if (first) {
-        if (code == 0) pen_to(run, geometry::rad(drawn), lat, 0);
-    } else if (code == 0) {
-        if (run.qcode != 0) {
-            pen_to(run, previous_next_to_this(), run.qlat, 0);
-        } else if (drawn != next_to) {
-            pen_to(run, geometry::rad(next_to), lat, 1);
-            pen_to(run, previous_next_to_this(), run.qlat, 0);
-        }
-        pen_to(run, geometry::rad(drawn), lat, 1);
-    } else if (run.qcode == 0) {
-        pen_to(run, geometry::rad(drawn), lat, 1);
-    }
-    run.qturn = drawn;
-    run.qlat = lat;
-    run.qcode = code;
+    clip_point(run, lon_deg, lon_window, code, lat_deg, first);
 }
 
-// Whole-line drawing of the n points of xp, yp: points `from` to n are
-// converted from degrees to radians (the earlier ones already are), all are
-// projected into xe, ye and drawn as one polyline.
-void draw_whole(int32_t n, int32_t from = 1) {
-    if (n < 1) return;
-    auto& b2 = cc2();
-    auto& b3 = cc3();
-    if (from <= n) {
-        geometry::deg2rad(b2.xp + (from - 1), b2.xp + (from - 1), n - from + 1);
-        geometry::deg2rad(b2.yp + (from - 1), b2.yp + (from - 1), n - from + 1);
-    }
-    projlln(b3.xe, b3.ye, b2.xp, b2.yp, n);
-    mapline(b3.xe, b3.ye, n);
+// A point of a line drawn point by point without clipping (degrees).
+void draw_point(linerun& run, float lon_deg, float lat_deg, bool first) {
+    penline pen{run};
+    turned_point(pen, run.turns, lon_deg, lat_deg, first);
+}
+
+// Whole-line drawing of the n points of xp, yp (degrees) as one polyline,
+// broken only where a step crosses an edge of the box.
+void draw_whole(linerun& run, int32_t n) {
+    const auto& b2 = cc2();
+    polyline line(geometry::angles.d2r());
+    for (int32_t k = 1; k <= n; ++k) turned_point(line, run.turns, b2.xp[k - 1], b2.yp[k - 1], k == 1);
+    line.finish();
 }
 
 // ---------------------------------------------------------------------------
@@ -206,6 +246,25 @@ void say_cut_short() { console::say("FILE ENDS BEFORE THE LAST POINT OF ITS LAST
 
 }  // namespace
 
+float lineturns::boxed(float lon) const { return geometry::turn_into_box(lon, lo, hi, period); }
+
+lineturns::step lineturns::place(float lon, float boxed, bool inside, float lat, bool first) {
+    step s{};
+    // The first point of a line on the turn of its longitude as read. A
+    // longitude within rounding of an edge of the box (a UTIG line summed
+    // in float up to 180 ends at 180.00003) is taken as on the edge: the
+    // step to it does not cross.
+    const float rounding = period * 1.0e-5f;
+    s.across = geometry::nearest_turn(boxed, first ? lon : prevlon, period);
+    const bool across_in_box = lo - rounding <= s.across && s.across <= hi + rounding;
+    s.lon = inside && !across_in_box ? boxed : s.across;
+    s.back = geometry::nearest_turn(prevlon, s.lon, period);
+    s.backlat = prevlat;
+    prevlon = s.lon;
+    prevlat = lat;
+    return s;
+}
+
 void linetablehead(linekind kind, std::string_view caption) {
     dash_line();
     // The caption is a text of 35 characters: left-aligned, blanks after it.
@@ -230,6 +289,7 @@ runend readutig(linerun& run) {
     // Codes of point k in xe(k), ye(k) until the line is decoded.
     float* latcode = b3.xe;
     float* loncode = b3.ye;
+    set_box_turns(run);
     for (;;) {
         std::string_view line;
         const ReadStatus s = next_record(run, line, first_layout.line_columns());
@@ -278,7 +338,7 @@ runend readutig(linerun& run) {
         if (run.clip) {
             for (int32_t k = 1; k <= n; ++k) clip_box(run, b2.xp[k - 1], b2.yp[k - 1], k == 1);
         } else {
-            draw_whole(n);
+            draw_whole(run, n);
         }
         if (abandon) return runend::abandon;
     }
@@ -293,6 +353,7 @@ runend readign(linerun& run) {
     static FixedFields rec(2, 2);
     int32_t code1 = 0, code2 = 0;
     bool started = false;
+    set_box_turns(run);
     for (;;) {
         std::string_view line;
         const ReadStatus s = next_record(run, line, layout.line_columns());
@@ -309,7 +370,7 @@ runend readign(linerun& run) {
             if (more()) row1(run.count);
         }
         if (run.clip) clip_box(run, lon, lat, new_line);
-        else draw_point(run, lon, lat, new_line ? 0 : 1);
+        else draw_point(run, lon, lat, new_line);
     }
 }
 
@@ -318,6 +379,7 @@ runend readign(linerun& run) {
 // points, latitude first. The first point is read whatever the count.
 
 runend readgebco(linerun& run) {
+    set_box_turns(run);
     for (;;) {
         int32_t code = 0, n = 0;
         const FreeStatus h = read_values(run, code, n);
@@ -332,7 +394,7 @@ runend readgebco(linerun& run) {
                 return runend::end_of_file;
             }
             if (p != FreeStatus::ok) return runend::read_error;
-            draw_point(run, lon, lat, k == 1 ? 0 : 1);
+            draw_point(run, lon, lat, k == 1);
         }
     }
 }
@@ -375,18 +437,19 @@ runend readusgs(linerun& run) {
             return rec::end;
         }
     };
+    set_box_turns(run);
     for (;;) {
         float lat = 0.0f, lon = 0.0f;
         if (read_record(lat, lon, true) == rec::end) return ending;
         ++run.count;
         if (more()) row1(run.count);
         if (lat <= end_mark) continue;
-        draw_point(run, lon, lat, 0);
+        draw_point(run, lon, lat, true);
         for (;;) {
             const rec r = read_record(lat, lon, false);
             if (r == rec::end) return ending;
             if (r == rec::blank || lat <= end_mark) break;
-            draw_point(run, lon, lat, 1);
+            draw_point(run, lon, lat, false);
         }
     }
 }
@@ -414,6 +477,9 @@ runend readgshhs(linerun& run) {
     static const console::Format layout("(2x,i6,i8,i2,2x,f13.3,4f10.5)");
     static FixedFields head(3, 5);
     auto& b2 = cc2();
+    // Clipping keeps the points in the window of the clip box.
+    if (run.clip) run.turns = lineturns{run.lonminr, run.lonmaxr, 360.0f};
+    else set_box_turns(run);
     for (;;) {
         std::string_view line;
         const ReadStatus s = next_record(run, line, layout.line_columns());
@@ -424,23 +490,16 @@ runend readgshhs(linerun& run) {
         if (!run.clip) {
             ++run.count;
             if (more()) gshhs_row(run.count, id, n, level, bounds);
-            FreeStatus p = gshhs_point(run, b2.xp[0], b2.yp[0]);
-            if (p != FreeStatus::ok) return gshhs_point_end(p);
-            b2.xp[0] = geometry::rad(b2.xp[0]);
-            b2.yp[0] = geometry::rad(b2.yp[0]);
             // Pieces of at most 1000 points, each starting at the last point
-            // of the one before.
-            for (int32_t left = n - 1; left > 0;) {
-                const int32_t m = std::min(line_buffer - 1, left);
-                for (int32_t k = 2; k <= m + 1; ++k) {
-                    p = gshhs_point(run, b2.xp[k - 1], b2.yp[k - 1]);
-                    if (p != FreeStatus::ok) return gshhs_point_end(p);
-                }
-                draw_whole(m + 1, 2);
-                b2.xp[0] = b2.xp[m];
-                b2.yp[0] = b2.yp[m];
-                left -= m;
+            // of the one before. The first point is read whatever the count;
+            // a polygon of one point draws nothing.
+            polyline pieces(geometry::angles.d2r());
+            for (int32_t k = 1; k == 1 || k <= n; ++k) {
+                const FreeStatus p = gshhs_point(run, b2.xp[0], b2.yp[0]);
+                if (p != FreeStatus::ok) return gshhs_point_end(p);
+                if (n > 1) turned_point(pieces, run.turns, b2.xp[0], b2.yp[0], k == 1);
             }
+            pieces.finish();
             continue;
         }
         // Clipping: the polygon's bounds in the window of the clip box.
@@ -513,8 +572,19 @@ void side_line(int32_t i, float angle) {
     console::put(out(), "(1x,a)", ptb().ptinfo);
 }
 
-// One great-circle side from point i to point i + 1 (radians in xp, yp).
-void great_circle_side(int32_t i, float p) {
+// Draws the np points of a side held in xe, ye (radians) as a polyline on
+// the outline's turns: the side starts where the one before it ended.
+void draw_side(lineturns& turns, int32_t np, bool first) {
+    const auto& b3 = cc3();
+    polyline line(1.0f);
+    for (int32_t ip = 1; ip <= np; ++ip)
+        turned_point(line, turns, b3.xe[ip - 1], b3.ye[ip - 1], first && ip == 1, ip == 1);
+    line.finish();
+}
+
+// One great-circle side from point i to point i + 1 (radians in xp, yp);
+// false when it is skipped.
+bool great_circle_side(lineturns& turns, int32_t i, float p, bool first) {
     auto& b2 = cc2();
     auto& b3 = cc3();
     auto& pt = ptb();
@@ -535,7 +605,7 @@ void great_circle_side(int32_t i, float p) {
         console::put(out(), "(1x,a)", "V2 = V1 ?");
         console::put(out(), "(1x,a)", "==> SKIPPING THIS SIDE");
         console::errortail00();
-        return;
+        return false;
     }
     for (float& c : w) c /= norm;
     float angle = 0.0f;
@@ -552,20 +622,16 @@ void great_circle_side(int32_t i, float p) {
         b3.ye[ip - 1] = v1[1] * c + w[1] * s;
         b3.ze[ip - 1] = v1[2] * c + w[2] * s;
     }
+    // The longitudes come back in [-pi, pi]; the outline's turns put them
+    // on the map.
     geometry::cc2lln(b3.xe, b3.ye, b3.xe, b3.ye, b3.ze, np);
-    // The longitudes come back in [-pi, pi]: each is put on the turn nearest
-    // the point before it, from the side's first vertex as read, so that a
-    // side across 180 runs on instead of jumping to the other edge of the map.
-    const float twopi = geometry::angles.twopi();
-    float turn = b2.xp[i - 1];
-    for (int32_t ip = 1; ip <= np; ++ip) turn = b3.xe[ip - 1] = geometry::nearest_turn(b3.xe[ip - 1], turn, twopi);
-    projlln(b3.xe, b3.ye, b3.xe, b3.ye, np);
-    mapline(b3.xe, b3.ye, np);
+    draw_side(turns, np, first);
+    return true;
 }
 
 // One side straight in longitude and latitude, its number of points set by
 // the great-circle angle between its ends.
-void lonlat_side(int32_t i, float p) {
+void lonlat_side(lineturns& turns, int32_t i, float p) {
     auto& b2 = cc2();
     auto& b3 = cc3();
     auto& pt = ptb();
@@ -584,8 +650,7 @@ void lonlat_side(int32_t i, float p) {
         b3.xe[ip - 1] = (1.0f - t) * b2.xp[i - 1] + t * b2.xp[i];
         b3.ye[ip - 1] = (1.0f - t) * b2.yp[i - 1] + t * b2.yp[i];
     }
-    projlln(b3.xe, b3.ye, b3.xe, b3.ye, np);
-    mapline(b3.xe, b3.ye, np);
+    draw_side(turns, np, i == 1);
 }
 
 }  // namespace
@@ -643,23 +708,25 @@ runend readselpoly(linerun& run) {
     float pi = 0.0f;
     geometry::deg2rad(&pi, &deg180, 1);
     const float p = contset.ptsperdeg * 180.0f / pi;
+    // The outline is drawn on the turns of the map's box, in radians.
+    lineturns turns{geometry::rad(run.lonmin), geometry::rad(run.lonmax), geometry::angles.twopi()};
     if (sidetype == 1) {
         if (more()) console::put(o, "(1x,a)", "Boundaries = great circles");
         curves::scptnam("Angle (radians)", 1);
-        for (int32_t i = 1; i <= m - 1; ++i) great_circle_side(i, p);
+        bool first = true;
+        for (int32_t i = 1; i <= m - 1; ++i) first = !great_circle_side(turns, i, p, first) && first;
     } else if (sidetype == 2) {
         if (more()) console::put(o, "(1x,a)", "Boundaries = long,lat lines");
         curves::scptnam("Barycentic coef", 1);
-        for (int32_t i = 1; i <= m - 1; ++i) lonlat_side(i, p);
+        for (int32_t i = 1; i <= m - 1; ++i) lonlat_side(turns, i, p);
     } else {
         if (more()) {
             console::put(o, "(1x,a)", "Boundaries = Xp-Yp lines");
             console::put(o, "(1x,a,1x,i6)", "Number of sides =", m - 1);
         }
-        if (m >= 1) {
-            projlln(b2.xp, b2.yp, b2.xp, b2.yp, m);
-            mapline(b2.xp, b2.yp, m);
-        }
+        polyline line(1.0f);
+        for (int32_t k = 1; k <= m; ++k) turned_point(line, turns, b2.xp[k - 1], b2.yp[k - 1], k == 1);
+        line.finish();
     }
     run.count = 1;
     return runend::end_of_file;

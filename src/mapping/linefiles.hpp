@@ -27,6 +27,41 @@ enum class linekind : int32_t { utig = 1, ign = 2, gebco = 3, usgs = 4, gshhs = 
 // How a file run ended.
 enum class runend { end_of_file, abandon, read_error };
 
+// The turns of longitude on which the points of one line are drawn, so
+// that the map shows what lies in its box however a file writes longitudes
+// (-175 or 185) and no step runs across the map: the first point on the
+// turn that puts it in the box, where one does; each following point on the
+// turn nearest the point drawn before it. A point that lies in the box on
+// another turn than that one (the line went out past one edge of a
+// full-turn box and comes in at the other, or comes back from a whole turn
+// away) is drawn in the box, and the step to it is drawn from each end out
+// past the edge it crosses. Longitudes are in degrees (period 360) or
+// radians (period 2 pi), as the line's points are.
+struct lineturns {
+    float lo = 0.0f, hi = 0.0f;  // longitude bounds of the box
+    float period = 360.0f;
+    float prevlon = 0.0f, prevlat = 0.0f;  // where the previous point is drawn
+
+    // Where one point is drawn.
+    struct step {
+        float lon;      // the point
+        float across;   // the point on the turn nearest the previous one
+        float back;     // the previous point on the turn nearest `lon`
+        float backlat;  // and its latitude
+        // The step to the point crosses an edge of the box: it is drawn
+        // from each end, to `across` and from `back`.
+        bool crosses() const { return lon != across; }
+    };
+
+    bool in_box(float lon) const { return lo <= lon && lon <= hi; }
+    // The longitude on its turn in the box; itself when no turn puts it there.
+    float boxed(float lon) const;
+    // Places a point read at (lon, lat), `boxed` being its longitude on a
+    // turn in the box and `inside` whether the point counts as in the box,
+    // and makes it the previous point.
+    step place(float lon, float boxed, bool inside, float lat, bool first);
+};
+
 // Work values of one file run.
 struct linerun {
     // Clip box as passed (degrees).
@@ -37,12 +72,10 @@ struct linerun {
     bool clip = false;
     int32_t count = 0;  // lines counted so far
     console::Text<30> fname;
-    // Previous point of the clipped drawing (radians) and its box code.
-    float qlon = 0.0f, qlat = 0.0f;
+    // The turns of the line being drawn (degrees), and the box code of its
+    // previous point in clipped drawing.
+    lineturns turns;
     int32_t qcode = 0;
-    // Longitude (degrees) at which the previous point of a GSHHS line is
-    // drawn: the next point is drawn on the turn nearest it.
-    float qturn = 0.0f;
     // Record number of the last record read (for the messages of a damaged file).
     int64_t record = 0;
     mappen pen;  // the pen of the lines drawn point by point

@@ -94,6 +94,22 @@ protected:
         return lines;
     }
 
+    // The strokes the driver was given: each pen move starts one, each draw
+    // adds to it, each polyline is one.
+    static std::vector<std::vector<Pt>> strokes() {
+        std::vector<std::vector<Pt>> s;
+        for (const auto& c : driver_log) {
+            if (c.entry == "deplot") {
+                if (c.i == 0 || s.empty()) s.emplace_back();
+                s.back().push_back({c.x[0], c.y[0], c.i});
+            } else if (c.entry == "deline") {
+                s.emplace_back();
+                for (std::size_t k = 0; k < c.x.size(); ++k) s.back().push_back({c.x[k], c.y[k], -1});
+            }
+        }
+        return s;
+    }
+
     std::filesystem::path dir;
 };
 

@@ -213,6 +213,95 @@ TEST_F(LineFiles, GshhsPointsStayNextToTheirNeighbours) {
     }
 }
 
+// One line in each of the five layouts, from points (longitude, latitude)
+// in whole tenths of a degree. The UTIG layout writes a line by its steps
+// (at most 5 degrees), so its longitudes run on past 180.
+std::string one_line(int kind, const std::vector<std::pair<float, float>>& pts) {
+    std::string text;
+    char b[128];
+    switch (kind) {
+    case 1: {
+        std::snprintf(b, sizeof b, "%3d%6.1f%7.1f", 2 * static_cast<int>(pts.size()), pts[0].second, pts[0].first);
+        text = b;
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const long dlat = std::lround(10 * (pts[k].second - pts[k - 1].second));
+            const long dlon = std::lround(10 * (pts[k].first - pts[k - 1].first));
+            std::snprintf(b, sizeof b, "%02ld%02ld", 50 - dlat, 50 - dlon);
+            text += b;
+        }
+        return text + "\n";
+    }
+    case 2:
+        for (auto [lon, lat] : pts) text += ign(1, 1, lon, lat);
+        return text;
+    case 3:
+        text = "1 " + std::to_string(pts.size()) + "\n";
+        for (auto [lon, lat] : pts) text += std::to_string(lat) + " " + std::to_string(lon) + "\n";
+        return text;
+    case 4:
+        for (auto [lon, lat] : pts) text += std::to_string(lat) + " " + std::to_string(lon) + "\n";
+        return text + "\n";
+    default:
+        return gshhs_head(1, static_cast<int>(pts.size()), 1, -180, 180, -90, 90) + lonlat_lines(pts);
+    }
+}
+
+// Strokes equal to single-precision rounding, whatever their pens.
+::testing::AssertionResult same_strokes(const std::vector<std::vector<Pt>>& got,
+                                        const std::vector<std::vector<Pt>>& want) {
+    if (got.size() != want.size())
+        return ::testing::AssertionFailure() << got.size() << " strokes, expected " << want.size();
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        std::vector<Pt> g = got[k];
+        for (Pt& p : g) p.pen = 0;
+        if (auto r = same_points(g, want[k]); !r) return r << " in stroke " << k;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A line is drawn where the map's box holds it, however its longitudes are
+// written, by every layout with and without clipping: its first point on
+// the turn that puts it in the box, each other point on the turn nearest the
+// point before it, a point that lies in the box on another turn drawn there
+// with the step to it drawn from each end out past the edge it crosses.
+TEST_F(LineFiles, LinesAcross180AreDrawnInTheBox) {
+    using Pts = std::vector<std::pair<float, float>>;
+    using Strokes = std::vector<std::vector<Pt>>;
+    struct Case {
+        const char* name;
+        float lonmin, lonmax;
+        Pts written, utig;  // the UTIG layout writes its longitudes by steps
+        Strokes clipped, unclipped;
+    };
+    const Strokes fiji = {{at(182, -20, 0), at(178, -18, 0), at(175, -15, 0)}};
+    const Strokes dateline = {{at(179.5f, 4, 0), at(180.5f, 4, 0)},
+                              {at(-180.5f, 4, 0), at(-179.5f, 4, 0), at(-179, 4, 0)}};
+    const Case cases[] = {
+        {"box 160..200, first point written west of 180", 160, 200, {{-178, -20}, {178, -18}, {175, -15}},
+         {{-178, -20}, {-182, -18}, {-185, -15}}, fiji, fiji},
+        {"world box, a step across 180", -180, 180, {{179.5f, 4}, {-179.5f, 4}, {-179, 4}},
+         {{179.5f, 4}, {180.5f, 4}, {181, 4}}, dateline, dateline},
+        // Out of the box 120..230 past its east edge and back.
+        {"box 120..230, a line leaving the box", 120, 230,
+         {{-131, 40}, {-127, 40}, {-123, 41}, {-127.5f, 42}, {-131.5f, 43}},
+         {{-131, 40}, {-127, 40}, {-123, 41}, {-127.5f, 42}, {-131.5f, 43}},
+         {{at(229, 40, 0), at(233, 40, 0)}, {at(232.5f, 42, 0), at(228.5f, 43, 0)}},
+         {{at(229, 40, 0), at(233, 40, 0), at(237, 41, 0), at(232.5f, 42, 0), at(228.5f, 43, 0)}}},
+    };
+    for (const Case& c : cases) {
+        for (int kind = 1; kind <= 5; ++kind) {
+            for (bool clip : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + ", kind " + std::to_string(kind) + (clip ? ", clipped" : ""));
+                mapping::contset.clip = clip;
+                driver_log.clear();
+                run_text(kind, one_line(kind, kind == 1 ? c.utig : c.written), c.lonmin, c.lonmax, -60, 60);
+                // GEBCO and USGS files are never clipped.
+                EXPECT_TRUE(same_strokes(strokes(), clip && kind != 3 && kind != 4 ? c.clipped : c.unclipped));
+            }
+        }
+    }
+}
+
 TEST_F(LineFiles, GshhsWestAboveEastIsTestedByLatitudeOnly) {
     const std::string text = gshhs_head(3, 2, 1, 170, -170, 0, 1) + lonlat_lines({{175, 0.5f}, {-175, 0.5f}});
     run_text(5, text, -10, 30, -60, 60);
@@ -305,15 +394,69 @@ TEST_F(LineFiles, SelectionPolygonShortGreatCircleSides) {
     }
 }
 
-// A great-circle side across 180 runs on from its first vertex as read:
-// 175 to 185 degrees, with no jump to the other edge of the map.
+// A great-circle side across 180 runs on from its first vertex: on a map
+// of 160..200, 175 to 185 degrees; on the world map out past 180 and on
+// from out past -180, with no jump across the map.
 TEST_F(LineFiles, SelectionPolygonGreatCircleSideAcross180) {
-    run_text(6, "2 1 0 10\n175 10\n-175 10\n");
-    const auto lines = polylines();
-    ASSERT_EQ(sizes(lines), (std::vector<std::size_t>{98}));  // 9.8477 degrees
-    EXPECT_TRUE(same_points({lines[0].front(), lines[0].back()}, {at(175, 10, -1), at(185, 10, -1)}));
     const float step = at(0.2f, 10, -1).x - at(0, 10, -1).x;
-    for (std::size_t k = 1; k < lines[0].size(); ++k) EXPECT_LT(std::abs(lines[0][k].x - lines[0][k - 1].x), step) << k;
+    struct Case {
+        float lonmin, lonmax;
+        std::vector<std::size_t> sizes;
+        std::vector<Pt> ends;  // first and last point of each polyline
+    };
+    const Case cases[] = {
+        {160, 200, {98}, {at(175, 10, -1), at(185, 10, -1)}},
+        // Points 49 and 50 of 98 at 179.9484 and 180.0516 E, 10.0374 N
+        // (Python, in double).
+        {-180, 180, {50, 50},
+         {at(175, 10, -1), at(180.0516f, 10.0374f, -1), at(-180.0516f, 10.0374f, -1), at(-175, 10, -1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lonmin);
+        driver_log.clear();
+        run_text(6, "2 1 0 10\n175 10\n-175 10\n", c.lonmin, c.lonmax);
+        const auto lines = polylines();
+        ASSERT_EQ(sizes(lines), c.sizes);  // 98 points for 9.8477 degrees
+        std::vector<Pt> ends;
+        for (const auto& l : lines) {
+            ends.push_back(l.front());
+            ends.push_back(l.back());
+            for (std::size_t k = 1; k < l.size(); ++k) EXPECT_LT(std::abs(l[k].x - l[k - 1].x), step) << k;
+        }
+        EXPECT_TRUE(same_points(ends, c.ends));
+    }
+}
+
+// The Fiji-Tonga box with great-circle sides, written with -170, with 190
+// or with -190 for the same meridians, draws one outline: its first vertex
+// on the turn in the map's box, each side from where the one before it
+// ended. On a map of 160..200 every side lies between 170 and 190; on the
+// world map the outline is drawn out past each edge where it crosses 180.
+TEST_F(LineFiles, SelectionPolygonAcross180DrawsOneOutlineHoweverWritten) {
+    const char* writings[] = {"170 -25\n-170 -25\n-170 -10\n170 -10\n", "170 -25\n190 -25\n190 -10\n170 -10\n",
+                              "-190 -25\n-170 -25\n-170 -10\n-190 -10\n"};
+    const float degree = 0.017453292f;
+    struct Box {
+        float lonmin, lonmax, west, east;  // every point drawn between west and east
+    };
+    for (const Box& b : {Box{160, 200, 170, 190}, Box{-180, 180, -180.2f, 180.2f}}) {
+        std::vector<std::vector<Pt>> first;
+        for (const char* w : writings) {
+            SCOPED_TRACE(std::to_string(b.lonmin) + ": " + w);
+            driver_log.clear();
+            run_text(6, std::string("4 1 1 10\n") + w, b.lonmin, b.lonmax, -35, 0);
+            const auto lines = polylines();
+            ASSERT_GE(lines.size(), 4u);
+            for (const auto& l : lines)
+                for (const Pt& p : l) {
+                    EXPECT_GE(p.x, b.west * degree - 1e-5f);
+                    EXPECT_LE(p.x, b.east * degree + 1e-5f);
+                }
+            if (first.empty()) first = lines;
+            ASSERT_EQ(sizes(lines), sizes(first));
+            for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_TRUE(same_points(lines[k], first[k])) << k;
+        }
+    }
 }
 
 TEST_F(LineFiles, SelectionPolygonLonLatSideRunsTheLongWay) {

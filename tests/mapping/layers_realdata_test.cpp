@@ -1,5 +1,9 @@
-// Real shoreline files: the crude world shoreline in the UTIG layout, and the
-// same 150 pieces in four other layouts, which must draw the same points.
+// Real shoreline files: the crude world shoreline in the UTIG layout, the
+// same 150 pieces in four other layouts, which must draw the same points, and
+// its Pacific pieces in the five layouts, which must draw the same coastline
+// on a map across 180.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,105 @@ TEST_F(RealLines, WorldShorelineInGshhsLayoutDrawsNoLineAcrossTheMap) {
         EXPECT_LE(east, (b.lonmax + 13.32f) * degree);
         if (b.lonmax > 180) {
             EXPECT_GT(east, 200 * degree);
+        }
+    }
+}
+
+// The Pacific pieces of the world shoreline (those reaching into 110 E ..
+// 110 W) in the five layouts, drawn on a Mercator map of 120..240 by -70..70
+// with and without clipping, draw the coastline that the GSHHS layout draws
+// with clipping: every point of it in the box, Alaska, Hawaii and the
+// American coast east of 180 included, is drawn by every layout (the UTIG
+// layout within its rounding to 0.1 degree), every point a layout draws in
+// the box lies on it, and no line runs across the map (no step is wider
+// than the widest of the file, 13.31 degrees).
+TEST_F(RealLines, FiveLayoutsDrawTheSameCoastlineOnAPacificMap) {
+    const float degree = 0.017453292f;
+    const float lonmin = 120, lonmax = 240, latmin = -70, latmax = 70;
+    const Pt sw = at(lonmin, latmin, 0), ne = at(lonmax, latmax, 0);
+    auto in_box = [&](const Pt& p, float margin_deg) {
+        return p.x >= sw.x + margin_deg * degree && p.x <= ne.x - margin_deg * degree && p.y >= sw.y && p.y <= ne.y;
+    };
+    // Distances in degrees of longitude and of latitude: Mercator stretches
+    // the latitude by at most 1 / cos 70 here, so y is shrunk by that much.
+    const float stretch = 2.93f;
+    auto near = [&](const Pt& a, const Pt& b, float d) {
+        return std::abs(a.x - b.x) <= d * degree && std::abs(a.y - b.y) <= d * degree * stretch;
+    };
+    auto near_segment = [&](const Pt& p, const Pt& a, const Pt& b, float d) {
+        const float ux = b.x - a.x, uy = (b.y - a.y) / stretch;
+        const float px = p.x - a.x, py = (p.y - a.y) / stretch;
+        const float len2 = ux * ux + uy * uy;
+        const float t = len2 > 0 ? std::clamp((px * ux + py * uy) / len2, 0.0f, 1.0f) : 0.0f;
+        return std::hypot(px - t * ux, py - t * uy) <= d * degree;
+    };
+    auto run = [&](int kind, const char* name, bool clip) {
+        mapping::contset.clip = clip;
+        driver_log.clear();
+        out.clear();
+        run_file(kind, data(name), lonmin, lonmax, latmin, latmax);
+        EXPECT_TRUE(printed(" total nb of plotted curves =")) << name;
+        return strokes();
+    };
+    const auto east_of = [&](const std::vector<Pt>& pts, float lon) {
+        return std::count_if(pts.begin(), pts.end(), [&](const Pt& p) { return p.x > lon * degree; });
+    };
+
+    const std::vector<std::vector<Pt>> reference_strokes = run(5, "pacific.gshhs", true);
+    std::vector<Pt> reference;
+    for (const auto& s : reference_strokes)
+        for (const Pt& p : s)
+            if (in_box(p, 0)) reference.push_back(p);
+    // Hawaii (the Big Island) and the American coast are in it.
+    ASSERT_GT(east_of(reference, 190), 300);
+    const Pt hawaii = at(204.5f, 19.5f, 0);
+    ASSERT_TRUE(std::any_of(reference.begin(), reference.end(), [&](const Pt& p) { return near(p, hawaii, 1); }));
+
+    struct Layout {
+        int kind;
+        const char* file;
+        float tolerance;  // degrees
+    };
+    for (bool clip : {true, false}) {
+        for (const Layout& l : {Layout{5, "pacific.gshhs", 1e-4f}, Layout{1, "pacific.utig", 0.08f},
+                                Layout{2, "pacific.ign", 1e-4f}, Layout{3, "pacific.gebco", 1e-4f},
+                                Layout{4, "pacific.usgs", 1e-4f}}) {
+            SCOPED_TRACE(std::string(l.file) + (clip ? " with clipping" : " without clipping"));
+            std::vector<Pt> points, in_box_drawn;
+            float widest = 0;
+            for (const auto& s : run(l.kind, l.file, clip)) {
+                for (std::size_t k = 0; k < s.size(); ++k) {
+                    points.push_back(s[k]);
+                    if (in_box(s[k], 0.1f)) in_box_drawn.push_back(s[k]);
+                    if (k > 0) widest = std::max(widest, std::abs(s[k].x - s[k - 1].x));
+                }
+            }
+            EXPECT_LE(widest, 13.32f * degree);
+            // Every point of the reference (but those within the UTIG
+            // rounding of the box's edges) is drawn.
+            int missing = 0, missing_east = 0;
+            for (const Pt& r : reference) {
+                if (!in_box(r, 0.1f)) continue;
+                if (std::none_of(points.begin(), points.end(), [&](const Pt& p) { return near(p, r, l.tolerance); })) {
+                    ++missing;
+                    if (r.x > 180 * degree) ++missing_east;
+                }
+            }
+            EXPECT_EQ(missing, 0) << missing_east << " of them east of 180";
+            // Every point drawn in the box (but within the UTIG rounding of
+            // its edges) lies on the reference: near one of its points or,
+            // for the UTIG layout, whose long steps are cut into several,
+            // near one of its segments.
+            int stray = 0;
+            for (const Pt& p : in_box_drawn) {
+                bool on = std::any_of(reference.begin(), reference.end(),
+                                      [&](const Pt& r) { return near(p, r, l.tolerance); });
+                for (std::size_t s = 0; !on && l.kind == 1 && s < reference_strokes.size(); ++s)
+                    for (std::size_t k = 1; !on && k < reference_strokes[s].size(); ++k)
+                        on = near_segment(p, reference_strokes[s][k - 1], reference_strokes[s][k], l.tolerance);
+                if (!on) ++stray;
+            }
+            EXPECT_EQ(stray, 0);
         }
     }
 }
