@@ -8,12 +8,11 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The line and token buffers of a read, kept between reads so that reading
-// the records of a file allocates nothing once they have grown. A read made
-// while another is under way (a line source that reads in its turn) uses
-// buffers of its own.
+// The token buffer of a read (for quoted texts), kept between reads so that
+// reading the records of a file allocates nothing once it has grown. A read
+// made while another is under way (a line source that reads in its turn)
+// uses a buffer of its own.
 struct ReadBuffers {
-    std::string line;
     std::string token;
     bool busy = false;
 };
@@ -29,7 +28,6 @@ public:
     }
     BufferLease(const BufferLease&) = delete;
     BufferLease& operator=(const BufferLease&) = delete;
-    std::string& line() { return shared_ ? g_buffers.line : own_.line; }
     std::string& token() { return shared_ ? g_buffers.token : own_.token; }
 
 private:
@@ -93,6 +91,13 @@ private:
     bool have_line_ = false;
     std::size_t pos_ = 0;
 };
+
+// Whether a text that runs past the end of a cut line, of which `kept`
+// characters are known, is known as far as the item keeps it: a text item
+// keeps the leftmost characters of a longer text.
+bool known_as_kept(const FreeTarget& t, std::size_t kept) {
+    return t.kind == FreeTarget::Kind::text && kept >= t.s.size();
+}
 
 bool assign_item(const FreeTarget& t, std::string_view token, bool quoted) {
     switch (t.kind) {
@@ -202,8 +207,8 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
                 }
                 quoted_text += d;
             }
-            // A quote that ends a cut line may be the first of a doubled one.
-            if (!closed || (sc.at_line_end() && sc.line_cut())) return FreeStatus::error;
+            // An unclosed quote, unless the line was cut before it closes.
+            if (!closed && !sc.line_cut()) return FreeStatus::error;
             token = quoted_text;
         } else {
             const std::size_t start = sc.pos();
@@ -213,21 +218,28 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
                 sc.advance();
             }
             token = sc.line().substr(start, sc.pos() - start);
-            if (sc.at_line_end() && sc.line_cut()) return FreeStatus::error;
         }
+        // A token that reaches the end of a cut line may go on past it (a
+        // quote there may be the first of a doubled one): only its first
+        // characters are known.
+        const bool runs_past_cut = sc.at_line_end() && sc.line_cut();
         first = false;
         // r*v and r*
         int32_t repeat = 1;
         std::string_view value = token;
         if (!quoted) {
             const auto star = token.find('*');
+            // Digits that reach the end of a cut line may be the count of
+            // an r*v that goes on past it.
+            const bool digits_only = token.find_first_not_of("0123456789") == std::string::npos;
+            if (star == std::string::npos && runs_past_cut && digits_only) return FreeStatus::error;
             if (star != std::string::npos) {
                 if (!convert_free_int(std::string_view(token).substr(0, star), repeat) || repeat < 1 ||
                     token[0] == '+' || token[0] == '-')
                     return FreeStatus::error;
                 value = std::string_view(token).substr(star + 1);
                 if (value.empty()) {
-                    if (refuse) return FreeStatus::error;
+                    if (refuse || runs_past_cut) return FreeStatus::error;
                     // r null values
                     idx += static_cast<std::size_t>(repeat);
                     sc.consume_separator();
@@ -242,6 +254,7 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
             }
         }
         for (int32_t r = 0; r < repeat && idx < items.size(); ++r) {
+            if (runs_past_cut && !known_as_kept(items[idx], value.size())) return FreeStatus::error;
             if (!assign_item(items[idx], value, quoted)) return FreeStatus::error;
             ++idx;
         }
@@ -255,21 +268,14 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
 
 FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items, FreeNulls nulls) {
     BufferLease buffers;
-    std::string& line = buffers.line();
-    auto src = [&](std::string_view& view, bool& cut) {
-        const ReadStatus s = next_line(line);
-        view = line;
-        cut = false;
-        return s;
-    };
-    return read_free_lines(src, items, nulls, buffers.token());
+    return read_free_lines(next_line, items, nulls, buffers.token());
 }
 
-FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items) {
+FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items, bool cut) {
     BufferLease buffers;
     bool given = false;
-    auto src = [&](std::string_view& line, bool& cut) {
-        cut = false;
+    auto src = [&](std::string_view& line, bool& line_cut) {
+        line_cut = cut;
         if (given) return ReadStatus::eof;
         given = true;
         line = text;
@@ -288,7 +294,7 @@ FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeN
     // The unit's own line buffer is read in place: nothing is copied.
     BufferLease buffers;
     auto src = [unit](std::string_view& line, bool& cut) {
-        const ReadStatus s = read_line_view(unit, line, free_line_chars);
+        const ReadStatus s = read_line_view(unit, line, free_line_chars, LeadingBlanks::passed_over);
         cut = line_was_cut(unit);
         return s;
     };

@@ -31,8 +31,10 @@ using FreeTarget = RArg;
 // before it keep their new values).
 enum class FreeStatus { ok, eof, error };
 
-// Supplies the next line; returns eof or error when there is none.
-using LineSource = std::function<ReadStatus(std::string& line)>;
+// Supplies the next line as a view that stays valid until the next call,
+// and whether the line was cut (longer than what was kept of it); returns
+// eof or error when there is none.
+using LineSource = std::function<ReadStatus(std::string_view& line, bool& cut)>;
 
 // What a null value (an empty place between commas, r*) or a slash before
 // the last item does: `keep` leaves the items as they were, as answers and
@@ -40,23 +42,35 @@ using LineSource = std::function<ReadStatus(std::string& line)>;
 // whose every value must come from the record itself.
 enum class FreeNulls { keep, refuse };
 
+// On a cut line, a value wanted past its kept part is not readable (error),
+// nor is one that reaches the end of the kept part, and so may go on past
+// it: except a text, when what was kept of it fills its item (an item keeps
+// the leftmost characters of a longer text).
 FreeStatus read_free(const LineSource& next_line, std::span<const FreeTarget> items,
                      FreeNulls nulls = FreeNulls::keep);
 
 // Reads from one text (an internal record): its end before every item has a
-// value is eof.
-FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items);
+// value is eof. `cut`: the text is what was kept of a longer line.
+FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> items, bool cut = false);
 
 // Reads from the lines of a unit, each kept up to free_line_chars
-// characters: on a longer line, a value wanted past them or reaching their
-// end is not readable (error). No items: one line is passed over (eof when
-// there is none), as an empty read list takes one record.
+// characters after its leading blanks, which are passed over (as read_free
+// for a longer line). No items: one line is passed over (eof when there is
+// none), as an empty read list takes one record.
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls = FreeNulls::keep);
 
 template <class... Args>
 FreeStatus read_free_text_items(std::string_view text, Args&&... args) {
     const FreeTarget a[] = {FreeTarget(args)...};
     return read_free_text(text, std::span<const FreeTarget>(a, sizeof...(Args)));
+}
+
+// As read_free_text_items, from what was kept of a line read on a unit,
+// `cut` telling whether the line was longer (line_was_cut).
+template <class... Args>
+FreeStatus read_free_kept_items(std::string_view kept, bool cut, Args&&... args) {
+    const FreeTarget a[] = {FreeTarget(args)...};
+    return read_free_text(kept, std::span<const FreeTarget>(a, sizeof...(Args)), cut);
 }
 
 template <class... Args>

@@ -9,14 +9,23 @@ namespace {
 bool g_keyboard_ended = false;
 bool g_end_reported = false;
 
-ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
+// The next answer line of a unit, kept up to free_line_chars characters; the
+// view stays valid until the next read of the unit.
+ReadStatus read_keyboard_or_unit(int32_t unit, std::string_view& line, LeadingBlanks leading) {
     flush_unit(6);  // every answer, from the keyboard or a command file, follows its question
     if (unit == 5 && g_keyboard_ended) {
-        line.clear();
+        line = {};
         return ReadStatus::eof;
     }
-    const ReadStatus s = read_line(unit, line, free_line_chars);
+    const ReadStatus s = read_line_view(unit, line, free_line_chars, leading);
     if (s == ReadStatus::eof && unit == 5) g_keyboard_ended = true;
+    return s;
+}
+
+ReadStatus read_keyboard_or_unit(int32_t unit, std::string& line) {
+    std::string_view view;
+    const ReadStatus s = read_keyboard_or_unit(unit, view, LeadingBlanks::kept);
+    line.assign(s == ReadStatus::ok ? view : std::string_view{});
     return s;
 }
 }  // namespace
@@ -32,9 +41,10 @@ void note_keyboard_end() {
     say("===> END OF STANDARD INPUT: ENDING THE RUN");
 }
 
-AnswerStatus read_answer_line(std::string& line) {
+AnswerStatus read_answer_line(std::string& line, bool& cut) {
     const int32_t unit = io.stdin_unit;
     const ReadStatus s = read_keyboard_or_unit(unit, line);
+    cut = s == ReadStatus::ok && line_was_cut(unit);
     if (s == ReadStatus::ok) return AnswerStatus::ok;
     if (unit != 5 && io.cmdfile_open) {
         command_file_ended();
@@ -49,7 +59,14 @@ AnswerStatus read_answer_line(std::string& line) {
 
 AnswerStatus read_answer_free(std::span<const FreeTarget> items, FreeStatus& status) {
     const int32_t unit = io.stdin_unit;
-    LineSource src = [unit](std::string& line) { return read_keyboard_or_unit(unit, line); };
+    // Blanks before a value only separate: they are passed over without
+    // counting against what is kept of the line, so a value after them is
+    // read whole.
+    LineSource src = [unit](std::string_view& line, bool& cut) {
+        const ReadStatus s = read_keyboard_or_unit(unit, line, LeadingBlanks::passed_over);
+        cut = line_was_cut(unit);
+        return s;
+    };
     status = read_free(src, items);
     if (status != FreeStatus::eof) return status == FreeStatus::ok ? AnswerStatus::ok : AnswerStatus::error;
     if (unit != 5 && io.cmdfile_open) {

@@ -19,13 +19,16 @@ namespace console {
 
 enum class AnswerStatus { ok, ask_again, error };
 
-// Reads one answer line from the standard input unit. ask_again: the command
-// file ended and the keyboard took over. Throws EndOfInput when the keyboard
-// has ended.
-AnswerStatus read_answer_line(std::string& line);
+// Reads one answer line from the standard input unit, kept up to
+// free_line_chars characters; `cut`: the line was longer. ask_again: the
+// command file ended and the keyboard took over. Throws EndOfInput when the
+// keyboard has ended.
+AnswerStatus read_answer_line(std::string& line, bool& cut);
 
 // Reads items in free format from the standard input unit, over as many
-// lines as it takes (empty lines skipped).
+// lines as it takes (empty lines skipped). Blanks that start a line are not
+// counted against what is kept of it; a value that runs past the kept part
+// of a longer line makes the answer unreadable (error).
 AnswerStatus read_answer_free(std::span<const FreeTarget> items, FreeStatus& status);
 
 // Reads one line from a unit as a Return pause: the end of the keyboard (or

@@ -52,6 +52,16 @@ std::string answer_buffer(const std::string& line, std::size_t w) {
     return b;
 }
 
+// Whether the text of an answer line fits `width` characters, its trailing
+// blanks not counted: a longer text is refused, not cut into another name.
+// A line cut before its end may hold more text past what was kept of it, so
+// it is not known to fit.
+bool text_fits(const std::string& line, bool cut, std::size_t width) {
+    const std::size_t last = line.find_last_not_of(' ');
+    const std::size_t used = last == std::string::npos ? 0 : last + 1;
+    return !cut && used <= width;
+}
+
 // The default rule: a line feed, carriage return or blank first.
 bool takes_default(const std::string& buffer) {
     const char c = buffer.empty() ? ' ' : buffer[0];
@@ -121,11 +131,19 @@ void echo_real(float v) { put(out(), "1X,A12,1X,G12.6", "New value = ", v); }
 
 // Reads one answer line for a prompt with a default; false when the question
 // must be asked again (a read error after its box, or the keyboard handed back).
-bool read_default_answer(const RoutineId& id, std::string_view question, std::string& line) {
-    const AnswerStatus s = read_answer_line(line);
+// `cut`: the line was longer than what was kept of it.
+bool read_default_answer(const RoutineId& id, std::string_view question, std::string& line, bool& cut) {
+    const AnswerStatus s = read_answer_line(line, cut);
     if (s == AnswerStatus::ok) return true;
     if (s == AnswerStatus::error) read_error_box(id, question);
     return false;
+}
+
+// The same for the number prompts, which read the first 20 characters of the
+// line only: the rest of a longer line is not needed.
+bool read_default_answer(const RoutineId& id, std::string_view question, std::string& line) {
+    bool cut = false;
+    return read_default_answer(id, question, line, cut);
 }
 
 // The interval check of the integer prompts: false after the interval box.
@@ -212,7 +230,8 @@ void logical_prompt(const RoutineId& id, bool& value, std::string_view question,
             // The stop-or-resume questions: the end of the input takes the default.
             if (!read_question_line(inunit, line)) line.clear();
         } else {
-            const AnswerStatus s = read_answer_line(line);
+            bool cut = false;  // only the first character counts
+            const AnswerStatus s = read_answer_line(line, cut);
             if (s == AnswerStatus::ask_again) {
                 first_pass = true;
                 continue;
@@ -343,13 +362,10 @@ void inchar1(TextRef value, std::string_view question, int32_t& ierr, LongAnswer
     while (true) {
         dots();
         enter(question);
-        const AnswerStatus s = read_answer_line(line);
+        bool cut = false;
+        const AnswerStatus s = read_answer_line(line, cut);
         if (s == AnswerStatus::ask_again) continue;
-        std::size_t used = line.find_last_not_of(' ');
-        used = used == std::string::npos ? 0 : used + 1;
-        if (long_answer == LongAnswer::cut) used = std::min(used, value.size());
-        if (s == AnswerStatus::error || used > value.size()) {
-            // A text longer than the value would be cut into another name.
+        if (s == AnswerStatus::error || (long_answer == LongAnswer::refuse && !text_fits(line, cut, value.size()))) {
             read_error_box(kInchar1, question);
             continue;
         }
@@ -369,10 +385,9 @@ void inchardef(TextRef value, std::string_view question, std::string_view def, i
         enter(question);
         hint();
         if (more()) put(out(), "1X,A9,1X,A", "Default =", trimmed(defcopy));
-        if (!read_default_answer(kInchardef, question, line)) continue;
-        std::size_t used = line.find_last_not_of(' ');
-        used = used == std::string::npos ? 0 : used + 1;
-        if (used > 80) {
+        bool cut = false;
+        if (!read_default_answer(kInchardef, question, line, cut)) continue;
+        if (!text_fits(line, cut, 80)) {
             read_error_box(kInchardef, question);
             continue;
         }

@@ -116,10 +116,19 @@ std::size_t stored_chars(const Unit& u, std::size_t max_chars) {
 
 // Spreadsheets and some editors start a UTF-8 text file with a byte-order
 // mark; it is no part of the first line's data, so it is dropped there.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void strip_bom(Unit& u, std::string_view& v) {
     if (!u.first_line) return;
     u.first_line = false;
-    if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
+    if (v.starts_with(kByteOrderMark)) v.remove_prefix(kByteOrderMark.size());
+}
+
+// The same at the start of the input buffer, which holds the file's first
+// bytes.
+void strip_bom_bytes(Unit& u) {
+    if (std::string_view(u.buf.data() + u.pos, u.len - u.pos).starts_with(kByteOrderMark))
+        u.pos += kByteOrderMark.size();
 }
 
 // Ends a line read of the stored part `v` of a line: `whole` when it holds
@@ -130,6 +139,28 @@ void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars
     strip_bom(u, v);
     u.cut = !whole || v.size() > max_chars;
     if (v.size() > max_chars) v = v.substr(0, max_chars);
+}
+
+bool is_leading_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Passes over the blanks and tabs that start a line of a file, without
+// storing them; a byte-order mark before them is dropped first. False when
+// the file cannot be read or the blanks go on past kMaxLineBytes; at the end
+// of the file `u.line_bytes` tells whether any were passed over.
+bool skip_leading_blanks(Unit& u) {
+    while (refill(u)) {
+        if (u.first_line) {
+            strip_bom_bytes(u);
+            u.first_line = false;
+        }
+        const char* const data = u.buf.data();
+        const std::size_t from = u.pos;
+        while (u.pos < u.len && is_leading_blank(data[u.pos])) ++u.pos;
+        u.line_bytes += static_cast<int64_t>(u.pos - from);
+        if (u.pos < u.len) return true;
+        if (u.line_bytes > kMaxLineBytes) return false;
+    }
+    return !u.failed;
 }
 
 // Passes over the rest of a cut line, up to and with its line feed; false
@@ -154,22 +185,51 @@ bool skip_line_rest(Unit& u) {
     return true;
 }
 
+enum class StdinLine { read, end, too_long };
+
+// Passes over the rest of a line of the standard input, of which `bytes`
+// were read, up to and with its line feed, a piece at a time through the
+// unit's buffer (which the standard input does not otherwise use); false
+// when the line goes on past kMaxLineBytes.
+bool skip_stdin_rest(Unit& u, int64_t bytes) {
+    constexpr int kPiece = 1 << 16;
+    u.buf.resize(kPiece);
+    while (true) {
+        // The piece may hold nul bytes: a line feed read is found by
+        // searching a buffer that held none before the read.
+        std::memset(u.buf.data(), ' ', kPiece);
+        if (!::fgets_unlocked(u.buf.data(), kPiece, u.fp)) return true;  // the end of the input
+        if (std::memchr(u.buf.data(), '\n', kPiece - 1)) return true;
+        bytes += kPiece - 1;
+        if (bytes > kMaxLineBytes) return false;
+    }
+}
+
 // A line of the standard input, read a character at a time (a keyboard
 // gives its line only when it ends): at most `keep` characters are stored,
-// the rest of the line is passed over. False at the end of the input.
-bool read_stdin_line(Unit& u, std::size_t keep, bool& whole) {
+// after the leading blanks when they are passed over; the rest of the line
+// is passed over. A line that goes on past kMaxLineBytes is not read to
+// its end.
+StdinLine read_stdin_line(Unit& u, std::size_t keep, LeadingBlanks leading, bool& whole) {
     u.line.clear();
     whole = true;
+    bool in_leading_blanks = leading == LeadingBlanks::passed_over;
+    int64_t bytes = 0;
     int c = 0;
-    bool any = false;
     while ((c = ::getc_unlocked(u.fp)) != EOF) {
-        any = true;
-        if (c == '\n') return true;
-        if (u.line.size() < keep) u.line.push_back(static_cast<char>(c));
-        else whole = false;
+        if (c == '\n') return StdinLine::read;
+        if (++bytes > kMaxLineBytes) return StdinLine::too_long;
+        if (in_leading_blanks && is_leading_blank(static_cast<char>(c))) continue;
+        in_leading_blanks = false;
+        if (u.line.size() < keep) {
+            u.line.push_back(static_cast<char>(c));
+            continue;
+        }
+        whole = false;
+        return skip_stdin_rest(u, bytes) ? StdinLine::read : StdinLine::too_long;
     }
     if (std::ferror(u.fp)) std::clearerr(u.fp);
-    return any;
+    return bytes > 0 ? StdinLine::read : StdinLine::end;
 }
 
 void (*keyboard_read_hook)() = nullptr;
@@ -331,7 +391,7 @@ void flush_all_units() {
     }
 }
 
-ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars) {
+ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars, LeadingBlanks leading) {
     Unit* u = unit_of(unit);
     if (!u) return ReadStatus::error;
     switch (u->kind) {
@@ -345,9 +405,14 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         bool whole = true;
         // The keyboard's lines have no byte-order mark to drop.
         u->first_line = false;
-        if (!read_stdin_line(*u, stored_chars(*u, max_chars), whole)) {
+        switch (read_stdin_line(*u, stored_chars(*u, max_chars), leading, whole)) {
+        case StdinLine::read: break;
+        case StdinLine::end: u->at_end = true; return ReadStatus::eof;
+        case StdinLine::too_long:
+            // An input that does not end its line within a gigabyte is no
+            // keyboard: its line is unreadable, and the input ends there.
             u->at_end = true;
-            return ReadStatus::eof;
+            return ReadStatus::error;
         }
         line = u->line;
         finish_line(*u, line, whole, max_chars);
@@ -355,6 +420,9 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
     }
     case Unit::Kind::text_in: {
         if (u->pos >= u->len) return ReadStatus::eof;
+        if (leading == LeadingBlanks::passed_over) {
+            while (u->pos < u->len && is_leading_blank(u->buf[u->pos])) ++u->pos;
+        }
         const char* start = u->buf.data() + u->pos;
         const void* nl = std::memchr(start, '\n', u->len - u->pos);
         const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : u->len - u->pos;
@@ -367,13 +435,17 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
     }
     case Unit::Kind::file_in: {
         if (!skip_line_rest(*u)) return ReadStatus::error;
+        u->line_bytes = 0;
+        if (leading == LeadingBlanks::passed_over && !skip_leading_blanks(*u)) return ReadStatus::error;
         const std::size_t keep = stored_chars(*u, max_chars);
         u->line.clear();
+        // A last line of blanks only, without a line feed, is a line.
+        const bool blanks_passed = u->line_bytes > 0;
         bool carried = false;  // the stored part is in u->line, not in the buffer
         while (true) {
             if (!refill(*u)) {
                 if (u->failed) return ReadStatus::error;
-                if (!carried) return ReadStatus::eof;
+                if (!carried && !blanks_passed) return ReadStatus::eof;
                 line = u->line;  // last line without a line feed
                 finish_line(*u, line, true, max_chars);
                 return ReadStatus::ok;
@@ -399,7 +471,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
             if (avail > room) {
                 // The line is longer than the reader can use: what it can is
                 // kept, the rest is passed over at the next read.
-                u->line_bytes = static_cast<int64_t>(u->line.size() + avail);
+                u->line_bytes += static_cast<int64_t>(u->line.size() + avail);
                 line = stored(room);
                 u->pos = u->len;
                 u->skip_rest = true;
@@ -415,9 +487,9 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
     }
 }
 
-ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars) {
+ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars, LeadingBlanks leading) {
     std::string_view v;
-    const ReadStatus s = read_line_view(unit, v, max_chars);
+    const ReadStatus s = read_line_view(unit, v, max_chars, leading);
     if (s == ReadStatus::ok) line.assign(v);
     else line.clear();
     return s;

@@ -63,17 +63,31 @@ void set_keyboard_read_hook(void (*hook)());
 // without line feeds included.
 //
 // The characters that free-format readers keep of a line: answers, data
-// records of numbers, the texts of a column file's head. 64 Ki characters
-// hold 99 values of over 600 characters each; a value that would lie past
-// them makes the read fail rather than be taken from a cut line.
+// records of numbers, the texts of a column file's head, counted from the
+// first that is not a blank. 64 Ki characters hold 99 values of over 600
+// characters each; a value that would lie past them, or run into their end,
+// makes the read fail rather than be taken from a cut line (a text whose
+// kept characters fill its item excepted: the item keeps the leftmost
+// characters of a longer text).
 constexpr std::size_t free_line_chars = 65536;
+
+// How the blanks and tabs that start a line are read: `kept` as any other
+// character; `passed_over` (free-format readers, for which they only
+// separate values) not stored and not counted, so that `max_chars`
+// characters are kept from the first that is not one.
+enum class LeadingBlanks { kept, passed_over };
 
 // Reads one line without its line feed; a trailing carriage return is
 // dropped, and a UTF-8 byte-order mark at the start of a file's first line.
-// At most `max_chars` characters are kept (see above).
-ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars);
+// At most `max_chars` characters are kept (see above). A line that goes on
+// past a gigabyte is a read error; on the standard input the input then
+// counts as ended, so that an input that never ends its line (a device such
+// as /dev/zero) cannot hold the program for ever.
+ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars,
+                     LeadingBlanks leading = LeadingBlanks::kept);
 // As read_line; the view stays valid until the next read of the unit.
-ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars);
+ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars,
+                          LeadingBlanks leading = LeadingBlanks::kept);
 // Whether the last line read on the unit was longer than what was kept of it.
 bool line_was_cut(int32_t unit);
 // Rewinds an input unit to its first line.

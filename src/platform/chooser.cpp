@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <string>
 #include <string_view>
 
 #include "console/input.hpp"
@@ -46,8 +47,11 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
         console::put(console::io.stdout_unit, "1X,A9,1X,A", "Default =", offered);
     }
     console::flush_unit(kConsole);
+    // Blanks before the name are passed over, not counted against what is
+    // kept of the line.
     std::string line;
-    const console::ReadStatus status_read = console::read_line(kKeyboard, line, console::free_line_chars);
+    const console::ReadStatus status_read =
+        console::read_line(kKeyboard, line, console::free_line_chars, console::LeadingBlanks::passed_over);
     if (status_read == console::ReadStatus::eof) {
         // The keyboard has ended at the file-name question: one line says
         // so and the run ends, with no retry box before it.
@@ -66,6 +70,12 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
         return false;
     }
     g_failed_reads = 0;
+    if (console::line_was_cut(kKeyboard)) {
+        // Never cut into another name.
+        console::say("Cannot open a file whose name is longer than " + std::to_string(console::free_line_chars) +
+                     " characters");
+        return false;
+    }
 
     std::string path(strip_blanks(line));
     if (path.empty()) path = offered;

@@ -75,11 +75,15 @@ void rgb_row(std::string_view label, float red, float green, float blue) {
 // ---------------------------------------------------------------------------
 // The colour table file.
 
-// The next line that holds anything but blanks; line_no counts the lines
-// passed over, so it names the line read, or the one missing at the end.
-console::ReadStatus next_data_line(int32_t& line_no, std::string& line) {
+// The next line that holds anything but blanks, kept from its first other
+// character on as free-format lines are (`cut`: the line is longer);
+// line_no counts the lines passed over, so it names the line read, or the
+// one missing at the end.
+console::ReadStatus next_data_line(int32_t& line_no, std::string& line, bool& cut) {
     while (true) {
-        const console::ReadStatus s = console::read_line(kColourFileUnit, line, console::free_line_chars);
+        const console::ReadStatus s = console::read_line(kColourFileUnit, line, console::free_line_chars,
+                                                         console::LeadingBlanks::passed_over);
+        cut = console::line_was_cut(kColourFileUnit);
         if (s != console::ReadStatus::ok) return s;
         if (line.find_first_not_of(" \t\r") != std::string::npos) return s;
         ++line_no;
@@ -109,15 +113,17 @@ void read_colour_file() {
     console::Text<25> name;
     console::opef2(name, "color table input", kColourFileUnit, "old", 0);
 
+    // A value that runs past what was kept of a longer line cannot be read.
     std::string line;
+    bool cut = false;
     int32_t line_no = 1;
-    console::ReadStatus rs = next_data_line(line_no, line);
+    console::ReadStatus rs = next_data_line(line_no, line, cut);
     if (rs != console::ReadStatus::ok) {
         file_failure(rs == console::ReadStatus::eof, line_no, name);
         return;
     }
     int32_t ncolor = plt2.colornb;
-    if (console::read_free_text_items(line, ncolor) != console::FreeStatus::ok) {
+    if (console::read_free_kept_items(line, cut, ncolor) != console::FreeStatus::ok) {
         file_failure(false, line_no, name);
         return;
     }
@@ -126,7 +132,7 @@ void read_colour_file() {
     const int32_t entries = plt2.colornb + 1;
     for (int32_t k = 1; k <= entries; ++k) {
         ++line_no;
-        rs = next_data_line(line_no, line);
+        rs = next_data_line(line_no, line, cut);
         if (rs != console::ReadStatus::ok) {
             file_failure(rs == console::ReadStatus::eof, line_no, name);
             return;
@@ -134,7 +140,7 @@ void read_colour_file() {
         // The index first, so that a value left empty (two commas, or a
         // slash ending the line early) keeps what the entry holds.
         int32_t index = -1;
-        if (console::read_free_text_items(line, index) != console::FreeStatus::ok) {
+        if (console::read_free_kept_items(line, cut, index) != console::FreeStatus::ok) {
             file_failure(false, line_no, name);
             return;
         }
@@ -146,7 +152,7 @@ void read_colour_file() {
             blue = plt2.blue[slot(index)];
             colour_name = pltchar.colornam[slot(index)].view();
         }
-        if (console::read_free_text_items(line, index, red, green, blue, colour_name) !=
+        if (console::read_free_kept_items(line, cut, index, red, green, blue, colour_name) !=
             console::FreeStatus::ok) {
             file_failure(false, line_no, name);
             return;

@@ -74,6 +74,23 @@ TEST_F(ColumnsTest, MapPointsCallReadsTheLargeEventsFile) {
     EXPECT_TRUE(has_line(" Actually read   :   144 lines"));
 }
 
+// A title longer than a line keeps gives its leftmost characters, as any
+// longer title does, and the data after it are read.
+TEST_F(ColumnsTest, ATitleLongerThanALineKeepsItsLeftmostCharacters) {
+    std::ifstream in(columns_data("large_events_2005_2015.txt"));
+    std::string title, rest;
+    std::getline(in, title);
+    std::getline(in, rest, '\0');
+    const std::string long_title = "'Centroids" + std::string(70000, '.') + "'";
+    MapPointsCall c;
+    c.fname = write_file("points.txt", long_title + "\n" + rest);
+    ASSERT_TRUE(with_answers("", [&] { c.run(1); }));
+    EXPECT_EQ(c.ierr, 0);
+    EXPECT_EQ(c.n, 144);
+    EXPECT_EQ(tr(c.title), "Centroids" + std::string(11, '.'));
+    EXPECT_EQ(tr(c.rvarcolnam[1]), "latitude");
+}
+
 TEST_F(ColumnsTest, SeparatorsLineEndsAndContinuedRecordsReadAlike) {
     // Three file columns; the map points take columns 1 and 3.
     const char* bodies[] = {

@@ -234,6 +234,23 @@ TEST_F(FilesTest, MissingFileAndEmptyAnswerAreAskedAgain) {
     EXPECT_EQ(fio.infnam(1), Text<40>("cat.ndk"));
 }
 
+// A name typed after many blanks is read whole; a line longer than what is
+// kept of it is never cut into another name: the open fails and the name is
+// asked again.
+TEST_F(FilesTest, ChosenNamesOnLongLines) {
+    start_table();
+    write_file(dir / "cat.ndk", "x\n");
+    const std::string name = (dir / "cat.ndk").string();
+    std::string answers = name;
+    answers.append(free_line_chars, ' ').append("x\n\n").append(70000, ' ').append(name + "\n");
+    attach_input_text(5, answers);
+    opefin(1, "cmt ndk input", 0);
+    EXPECT_EQ(count_lines(" ===> RETRYING"), 1);
+    EXPECT_TRUE(has_line(" Cannot open a file whose name is longer than 65536 characters"));
+    EXPECT_TRUE(fio.iopin(1));
+    EXPECT_EQ(fio.infnam(1), Text<40>("cat.ndk"));
+}
+
 TEST_F(FilesTest, NewFileThatExistsIsReplacedOnlyOnYes) {
     start_table();
     const fs::path existing = dir / "out.ndk";

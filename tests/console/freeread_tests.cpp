@@ -24,7 +24,8 @@ FreeStatus three(const std::string& text, int32_t (&v)[3]) {
     }
     lines.push_back(cur);
     std::size_t next = 0;
-    console::LineSource src = [&](std::string& l) {
+    console::LineSource src = [&](std::string_view& l, bool& cut) {
+        cut = false;
         if (next >= lines.size()) return console::ReadStatus::eof;
         l = lines[next++];
         return console::ReadStatus::ok;
@@ -84,11 +85,12 @@ TEST(FreeFormat, RefusedNullsAndSlash) {
         const console::FreeTarget t[] = {v[0], v[1], v[2]};
         std::string text = r.text;
         std::size_t next = 0;
-        console::LineSource src = [&](std::string& l) {
+        console::LineSource src = [&](std::string_view& l, bool& cut) {
+            cut = false;
             if (next >= text.size()) return console::ReadStatus::eof;
             const std::size_t nl = text.find('\n', next);
             const std::size_t end = nl == std::string::npos ? text.size() : nl;
-            l = text.substr(next, end - next);
+            l = std::string_view(text).substr(next, end - next);
             next = end + 1;
             return console::ReadStatus::ok;
         };

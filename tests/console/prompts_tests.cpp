@@ -134,6 +134,49 @@ TEST_F(Prompts, TextPrompts) {
     EXPECT_TRUE(has_line(" could not read text"));
 }
 
+// Answer lines longer than what is kept of them: blanks first are not
+// counted, so a free-format value after them is read whole; a value, or a
+// text whose end must be known, that runs past the kept part is an
+// unreadable answer: the box, and the question again. Prompts that read the
+// first characters of a line only do not need the rest.
+TEST_F(Prompts, AnswerLinesLongerThanTheKeptPart) {
+    const std::size_t kept = free_line_chars;
+    struct Row {
+        const char* what;
+        std::string answers;
+        int32_t want;
+        bool box;
+    };
+    const Row rows[] = {
+        {"65,534 blanks and 1000", std::string(65534, ' ') + "1000\n", 1000, false},
+        {"70,000 blanks and 1000", std::string(70000, ' ') + "1000\n5\n", 1000, false},
+        {"zeros up to the cut, then 1", std::string(kept, '0') + "1\n\n5\n", 5, true},
+    };
+    int32_t ierr = 0;
+    for (const Row& r : rows) {
+        capture(r.answers);
+        int32_t v = -1;
+        ininteg1(v, "your choice", ierr);
+        EXPECT_EQ(v, r.want) << r.what;
+        EXPECT_EQ(has_line(" could not read your choice"), r.box) << r.what;
+    }
+    // A name and blanks in the kept part, more past it: not known to fit.
+    const std::string long_name = "new.ndk" + std::string(kept, ' ') + "x\n\nnext.ndk\n";
+    Text<12> name("old.ndk");
+    capture(long_name);
+    inchardef(name, "file name", name, ierr);
+    EXPECT_EQ(name.view(), "next.ndk    ");
+    EXPECT_TRUE(has_line(" could not read file name"));
+    capture(long_name);
+    inchar1(name, "text", ierr);
+    EXPECT_EQ(name.view(), "next.ndk    ");
+    EXPECT_TRUE(has_line(" could not read text"));
+    capture("7 " + std::string(kept + 10, 'x') + "\n");
+    int32_t v = 3;
+    inintegdef(v, "n", v, ierr);
+    EXPECT_EQ(v, 7);
+}
+
 TEST_F(Prompts, YesNoAnswers) {
     struct Row {
         const char* answers;

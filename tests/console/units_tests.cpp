@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +22,19 @@ namespace {
 constexpr int32_t kUnit = 40;
 // Larger than the unit's input buffer, so that such a line spans buffer fills.
 constexpr std::size_t kMiB = 1 << 20;
+const std::string kBom = "\xEF\xBB\xBF";
+
+// Lines read, each with whether it was cut.
+using Lines = std::vector<std::pair<std::string, bool>>;
+
+// The lines that reading a text with `max_chars` gives.
+struct LineCase {
+    const char* what;
+    std::string text;
+    std::size_t max_chars;
+    Lines expected;
+    bool file_only = false;  // a byte-order mark is dropped from files only
+};
 
 class UnitLines : public ::testing::Test {
 protected:
@@ -38,32 +54,25 @@ protected:
         std::string why;
         ASSERT_TRUE(console::open_unit(kUnit, p.string(), console::OpenStatus::old_file, true, why)) << why;
     }
-    // Every line of the open unit, each with whether it was cut.
-    static std::vector<std::pair<std::string, bool>> all_lines(std::size_t max_chars) {
-        std::vector<std::pair<std::string, bool>> lines;
+    // Every line of the unit, each with whether it was cut.
+    static Lines all_lines(std::size_t max_chars, int32_t unit = kUnit,
+                           console::LeadingBlanks leading = console::LeadingBlanks::kept) {
+        Lines lines;
         std::string line;
-        while (console::read_line(kUnit, line, max_chars) == ReadStatus::ok)
-            lines.emplace_back(line, console::line_was_cut(kUnit));
+        while (console::read_line(unit, line, max_chars, leading) == ReadStatus::ok)
+            lines.emplace_back(line, console::line_was_cut(unit));
         return lines;
     }
     fs::path dir_;
 };
 
 TEST_F(UnitLines, LongerLinesKeepWhatTheReaderUsesAndGoOnAtTheNextLine) {
-    using Lines = std::vector<std::pair<std::string, bool>>;
-    const std::string bom = "\xEF\xBB\xBF";
-    struct Case {
-        const char* what;
-        std::string text;
-        std::size_t max_chars;
-        Lines expected;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"cut, then a short line", "abcdef\nxy\n", 3, {{"abc", true}, {"xy", false}}},
         {"a line of exactly the kept length", "abc\nabcd", 3, {{"abc", false}, {"abc", true}}},
         {"CRLF: the carriage return is not counted", "abc\r\nabcd\r\n", 3, {{"abc", false}, {"abc", true}}},
         {"a carriage return inside a cut line stays data", "abc\rd\nabc\r", 3, {{"abc", true}, {"abc", false}}},
-        {"a byte-order mark is not counted", bom + "abc\n" + bom + "a\n", 4, {{"abc", false}, {bom.substr(0, 3) + "a", false}}},
+        {"a byte-order mark is not counted", kBom + "abc\n" + kBom + "a\n", 4, {{"abc", false}, {kBom + "a", false}}},
         {"nothing kept", "abc\n\nx", 0, {{"", true}, {"", false}, {"", true}}},
         {"a line of 3 MiB, then the next", std::string(3 * kMiB, 'a') + "\nnext\n", 5,
          {{"aaaaa", true}, {"next", false}}},
@@ -76,7 +85,7 @@ TEST_F(UnitLines, LongerLinesKeepWhatTheReaderUsesAndGoOnAtTheNextLine) {
         {"a line of 1.5 MiB cut past a buffer fill", std::string(3 * kMiB / 2, 'd') + "\nend", kMiB + 7,
          {{std::string(kMiB + 7, 'd'), true}, {"end", false}}},
     };
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
         open_text(c.text);
         EXPECT_EQ(all_lines(c.max_chars), c.expected) << c.what;
         console::close_unit(kUnit);
@@ -107,6 +116,71 @@ TEST_F(UnitLines, ALineThatNeverEndsIsAReadErrorNotAnEndlessRead) {
     EXPECT_EQ(console::read_line(kUnit, line, 10), ReadStatus::error);
 }
 
+// Runs `body` with the process's standard input read from the file at
+// `path`, on a fresh set of units (unit 5 reads the standard input).
+template <class Body>
+void with_stdin_from(const fs::path& path, Body body) {
+    const int saved = ::dup(STDIN_FILENO);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << path;
+    ::dup2(fd, STDIN_FILENO);
+    ::close(fd);
+    std::clearerr(stdin);
+    console::reset_units();
+    body();
+    // What the stream buffered of this file must not be read later.
+    ::__fpurge(stdin);
+    std::clearerr(stdin);
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    console::reset_units();
+}
+
+// A free-format reader passes over the blanks and tabs that start a line
+// without storing or counting them: what it keeps starts at the first
+// other character, however many blanks come first. The same on a file,
+// on the standard input and on a text.
+TEST_F(UnitLines, LeadingBlanksPassedOverAreNotCounted) {
+    const LineCase cases[] = {
+        {"blanks and tabs first", "   abc\n\t x\n", 3, {{"abc", false}, {"x", false}}},
+        {"cut after the blanks", "  abcd\n", 3, {{"abc", true}}},
+        {"a carriage return is not counted", "  a\r\n", 1, {{"a", false}}},
+        {"2 MiB of blanks, then a value", std::string(2 * kMiB, ' ') + "1000\nnext\n", 4,
+         {{"1000", false}, {"next", false}}},
+        {"65,534 blanks, then a value", std::string(65534, ' ') + "1000\n", 4, {{"1000", false}}},
+        {"blank lines, the last without a line feed", "   \n\n  ", 3, {{"", false}, {"", false}, {"", false}}},
+        {"a byte-order mark, then blanks", kBom + "  xy\n", 2, {{"xy", false}}, true},
+        {"3 MiB past the kept part, then the next line", " " + std::string(3 * kMiB, 'a') + "\nnext\n", 5,
+         {{"aaaaa", true}, {"next", false}}},
+        {"nul bytes past the kept part", "abcd" + std::string(200000, '\0') + "\nnext", 4,
+         {{"abcd", true}, {"next", false}}},
+    };
+    auto read_all = [](int32_t unit, std::size_t max_chars) {
+        return all_lines(max_chars, unit, console::LeadingBlanks::passed_over);
+    };
+    for (const LineCase& c : cases) {
+        open_text(c.text);
+        EXPECT_EQ(read_all(kUnit, c.max_chars), c.expected) << "file: " << c.what;
+        console::close_unit(kUnit);
+        if (c.file_only) continue;
+        with_stdin_from(dir_ / "lines.txt",
+                        [&] { EXPECT_EQ(read_all(5, c.max_chars), c.expected) << "standard input: " << c.what; });
+        console::attach_input_text(kUnit, c.text);
+        EXPECT_EQ(read_all(kUnit, c.max_chars), c.expected) << "text: " << c.what;
+    }
+}
+
+// A standard input that never ends its line ends as the read of a file
+// does: a read error after a gigabyte, then the end of the input.
+TEST_F(UnitLines, AStandardInputThatNeverEndsItsLineEnds) {
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    with_stdin_from("/dev/zero", [] {
+        std::string line;
+        EXPECT_EQ(console::read_line(5, line, 10), ReadStatus::error);
+        EXPECT_EQ(console::read_line(5, line, 10), ReadStatus::eof);
+    });
+}
+
 // Free-format reads of lines longer than what is kept of them: values within
 // the kept part read as on any line; a value wanted past it, or one that
 // reaches its end (and so may go on past it), is not readable.
@@ -125,6 +199,8 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
          console::FreeStatus::error, 1, 0},
         {"the second value reaching the end of the kept part",
          "1 " + std::string(kept - 6, ' ') + "23456789", console::FreeStatus::error, 1, 0},
+        {"blanks first are not counted", std::string(kept + 10, ' ') + "1 2", console::FreeStatus::ok, 1, 2},
+        {"leading zeros up to the cut", std::string(kept, '0') + "1 2", console::FreeStatus::error, 0, 0},
     };
     for (const Case& c : cases) {
         open_text(c.first_line + "\n3 4\n");
@@ -141,9 +217,41 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         console::close_unit(kUnit);
     }
     // A quote that ends the kept part may be the first of a doubled one.
-    open_text(std::string(kept - 5, ' ') + "'abc''d'\n");
+    open_text("0" + std::string(kept - 6, ' ') + "'abc''d'\n");
+    int32_t n = 0;
     console::Text<8> text;
-    EXPECT_EQ(console::read_free_unit_items(kUnit, text), console::FreeStatus::error);
+    EXPECT_EQ(console::read_free_unit_items(kUnit, n, text), console::FreeStatus::error);
+    console::close_unit(kUnit);
+    // A text that runs past the kept part keeps its leftmost characters when
+    // they fill its item, quoted or not; a value wanted after it is not
+    // readable. One whose kept part is shorter than its item is not readable.
+    struct TextCase {
+        const char* what;
+        std::string line;  // after "0 "
+        bool value_after;  // an integer is wanted after the text
+        console::FreeStatus status;
+        std::string_view text;
+    };
+    const TextCase text_cases[] = {
+        {"a quoted text", "'" + std::string(kept + 10, 'T') + "'", false, console::FreeStatus::ok, "TTTTTTTT"},
+        {"a quoted text with a doubled quote", "'it''s" + std::string(kept, 's') + "'", false,
+         console::FreeStatus::ok, "it'sssss"},
+        {"a word", std::string(kept + 10, 'W'), false, console::FreeStatus::ok, "WWWWWWWW"},
+        {"a word of which 3 characters are kept", std::string(kept - 5, ' ') + "Reddish", false,
+         console::FreeStatus::error, "previous"},
+        {"a value wanted after the text", "'" + std::string(kept + 10, 'T') + "' 5", true,
+         console::FreeStatus::error, "TTTTTTTT"},
+    };
+    for (const TextCase& c : text_cases) {
+        open_text("0 " + c.line + "\n");
+        text = "previous";
+        int32_t after = 0;
+        const console::FreeStatus status = c.value_after ? console::read_free_unit_items(kUnit, n, text, after)
+                                                         : console::read_free_unit_items(kUnit, n, text);
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_EQ(text.view(), c.text) << c.what;
+        console::close_unit(kUnit);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The colour table: its defaults, the number of colours, single entries and
 // the colour table file.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -332,6 +336,45 @@ TEST_F(ColourTable, FilesSetWhatTheyReadAndKeepItOnFailure) {
             EXPECT_EQ(after.find(next), std::string::npos) << c.file;
         }
     }
+}
+
+// An entry line longer than the reader keeps: blanks first are not counted,
+// so the entry is read whole; a name that runs past the kept part is a line
+// that cannot be read, never a shorter name.
+TEST_F(ColourTable, LongEntryLinesAreReadWholeOrReported) {
+    namespace fs = std::filesystem;
+    const std::size_t kept = console::free_line_chars;
+    const fs::path dir = fs::temp_directory_path() / ("kov_colours_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* what;
+        std::string entry3;
+        Lines box;
+        Entry third;
+        bool read_to_end;
+    };
+    const Case cases[] = {
+        {"70,000 blanks first", std::string(70000, ' ').append("3 10 20 30 Reddish"),
+         {" Input file long.txt is closed", " Could read up to:   18 DATA", " Actually read   :    3 DATA"},
+         {3, "Reddish ", 10, 20, 30}, true},
+        {"a name that starts 3 characters before the cut",
+         std::string("3 10 20 30").append(kept - 13, ' ').append("Reddish"), read_failure(3, "long.txt", false),
+         {3, "Green   ", 0, 100, 0}, false},
+    };
+    for (const Case& c : cases) {
+        plt2 = plt2blk{};
+        pltchar = pltcharblk{};
+        splotattributes(5);
+        out.clear();
+        std::ofstream(dir / "long.txt", std::ios::binary)
+            << "3\n0 90 90 90 Paper\n" << c.entry3 << "\n1 0 0 0 Ink\n2 5 5 5 Two\n";
+        answers("300\n" + (dir / "long.txt").string() + "\n99\n");
+        scolortable(2);
+        EXPECT_TRUE(has_lines(out, c.box)) << c.what << "\n" << out.substr(0, 4000);
+        expect_entry(c.third, c.what);
+        EXPECT_EQ(out.find("Actually read") != std::string::npos, c.read_to_end) << c.what;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
