@@ -76,7 +76,7 @@ TEST_F(UnitLines, LongerLinesKeepWhatTheReaderUsesAndGoOnAtTheNextLine) {
         {"nothing kept", "abc\n\nx", 0, {{"", true}, {"", false}, {"", true}}},
         {"a line of 3 MiB, then the next", std::string(3 * kMiB, 'a') + "\nnext\n", 5,
          {{"aaaaa", true}, {"next", false}}},
-        {"a last line of 2.5 MiB without a line feed", "x\n" + std::string(5 * kMiB / 2, 'b'), 5,
+        {"a last line of 2.5 MiB without a line feed", console::joined({"x\n", std::string(5 * kMiB / 2, 'b')}), 5,
          {{"x", false}, {"bbbbb", true}}},
         {"a line of 1.5 MiB kept whole across buffer fills",
          std::string(3 * kMiB / 2, 'c') + "\r\nend", 2 * kMiB, {{std::string(3 * kMiB / 2, 'c'), false}, {"end", false}}},
@@ -150,9 +150,10 @@ TEST_F(UnitLines, LeadingBlanksPassedOverAreNotCounted) {
         {"65,534 blanks, then a value", std::string(65534, ' ') + "1000\n", 4, {{"1000", false}}},
         {"blank lines, the last without a line feed", "   \n\n  ", 3, {{"", false}, {"", false}, {"", false}}},
         {"a byte-order mark, then blanks", kBom + "  xy\n", 2, {{"xy", false}}, true},
-        {"3 MiB past the kept part, then the next line", " " + std::string(3 * kMiB, 'a') + "\nnext\n", 5,
+        {"3 MiB past the kept part, then the next line",
+         console::joined({" ", std::string(3 * kMiB, 'a'), "\nnext\n"}), 5,
          {{"aaaaa", true}, {"next", false}}},
-        {"nul bytes past the kept part", "abcd" + std::string(200000, '\0') + "\nnext", 4,
+        {"nul bytes past the kept part", console::joined({"abcd", std::string(200000, '\0'), "\nnext"}), 4,
          {{"abcd", true}, {"next", false}}},
     };
     auto read_all = [](int32_t unit, std::size_t max_chars) {
@@ -193,12 +194,14 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         int32_t a, b;
     };
     const Case cases[] = {
-        {"values first, a long tail", console::joined({"1 2 ", std::string(kept + 100, 'x')}), console::FreeStatus::ok, 1, 2},
-        {"values first, a tail of 3 MiB", console::joined({"5,6 ", std::string(3 * kMiB, '7')}), console::FreeStatus::ok, 5, 6},
+        {"values first, a long tail", console::joined({"1 2 ", std::string(kept + 100, 'x')}), console::FreeStatus::ok,
+         1, 2},
+        {"values first, a tail of 3 MiB", console::joined({"5,6 ", std::string(3 * kMiB, '7')}),
+         console::FreeStatus::ok, 5, 6},
         {"the second value past the kept part", console::joined({"1", std::string(kept + 10, ' '), "2"}),
          console::FreeStatus::error, 1, 0},
         {"the second value reaching the end of the kept part",
-         "1 " + std::string(kept - 6, ' ') + "23456789", console::FreeStatus::error, 1, 0},
+         console::joined({"1 ", std::string(kept - 6, ' '), "23456789"}), console::FreeStatus::error, 1, 0},
         {"blanks first are not counted", std::string(kept + 10, ' ') + "1 2", console::FreeStatus::ok, 1, 2},
         {"leading zeros up to the cut", std::string(kept, '0') + "1 2", console::FreeStatus::error, 0, 0},
     };
@@ -217,7 +220,7 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         console::close_unit(kUnit);
     }
     // A quote that ends the kept part may be the first of a doubled one.
-    open_text("0" + std::string(kept - 6, ' ') + "'abc''d'\n");
+    open_text(console::joined({"0", std::string(kept - 6, ' '), "'abc''d'\n"}));
     int32_t n = 0;
     console::Text<8> text;
     EXPECT_EQ(console::read_free_unit_items(kUnit, n, text), console::FreeStatus::error);
@@ -233,13 +236,14 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         std::string_view text;
     };
     const TextCase text_cases[] = {
-        {"a quoted text", "'" + std::string(kept + 10, 'T') + "'", false, console::FreeStatus::ok, "TTTTTTTT"},
-        {"a quoted text with a doubled quote", "'it''s" + std::string(kept, 's') + "'", false,
+        {"a quoted text", console::joined({"'", std::string(kept + 10, 'T'), "'"}), false, console::FreeStatus::ok,
+         "TTTTTTTT"},
+        {"a quoted text with a doubled quote", console::joined({"'it''s", std::string(kept, 's'), "'"}), false,
          console::FreeStatus::ok, "it'sssss"},
         {"a word", std::string(kept + 10, 'W'), false, console::FreeStatus::ok, "WWWWWWWW"},
         {"a word of which 3 characters are kept", std::string(kept - 5, ' ') + "Reddish", false,
          console::FreeStatus::error, "previous"},
-        {"a value wanted after the text", "'" + std::string(kept + 10, 'T') + "' 5", true,
+        {"a value wanted after the text", console::joined({"'", std::string(kept + 10, 'T'), "' 5"}), true,
          console::FreeStatus::error, "TTTTTTTT"},
     };
     for (const TextCase& c : text_cases) {

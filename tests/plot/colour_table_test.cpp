@@ -332,7 +332,8 @@ TEST_F(ColourTable, FilesSetWhatTheyReadAndKeepItOnFailure) {
         const std::string last_row = (c.ncolours < 10 ? " |   " : " |  ") + std::to_string(c.ncolours) + " |";
         EXPECT_NE(after.find(last_row), std::string::npos) << c.file;
         if (c.ncolours < 18) {
-            const std::string next = console::joined({c.ncolours + 1 < 10 ? " |   " : " |  ", std::to_string(c.ncolours + 1), " |"});
+            const std::string next =
+                console::joined({c.ncolours + 1 < 10 ? " |   " : " |  ", std::to_string(c.ncolours + 1), " |"});
             EXPECT_EQ(after.find(next), std::string::npos) << c.file;
         }
     }
