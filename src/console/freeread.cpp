@@ -54,7 +54,6 @@ public:
                 if (s != ReadStatus::ok) return s;
                 have_line_ = true;
                 pos_ = 0;
-                line_start_ = true;
             }
             while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
             if (pos_ < line_.size()) return ReadStatus::ok;
@@ -81,7 +80,6 @@ public:
         }
     }
 
-    bool line_start_ = true;
     bool sep_done_ = false;  // a comma was consumed since the last value
 
 private:

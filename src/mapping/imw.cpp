@@ -32,10 +32,10 @@ constexpr float equator_band = 1.0e-10f;
 // parallel's own frame: (r sin(dlam s), r (1 - cos(dlam s))), the second as
 // 2 r sin^2(dlam s / 2), which keeps its digits for the small angles of a
 // sheet. On the equator (s = 0) the parallel is the line through (dlam, 0).
-void on_sheet_parallel(float r, float s, bool equator, float dlam, float& xk, float& yk) {
+void on_sheet_parallel(float r, float s, float dlam, float& xk, float& yk) {
     const float angle = dlam * s;
     const float half_sin = std::sin(0.5f * angle);
-    xk = equator ? dlam : r * std::sin(angle);
+    xk = s == 0.0f ? dlam : r * std::sin(angle);
     yk = r * (2.0f * half_sin * half_sin);
 }
 
@@ -87,7 +87,7 @@ void simwpoly2() {
         } else {
             const float s = std::sin(phik);
             imw.r00(k) = 1.0f / (std::tan(phik) * std::sqrt(1.0f - e2 * s * s));
-            on_sheet_parallel(imw.r00(k), s, false, dlam2, xk[k - 1], yk[k - 1]);
+            on_sheet_parallel(imw.r00(k), s, dlam2, xk[k - 1], yk[k - 1]);
         }
     }
     const float dx = xk[1] - xk[0];
@@ -122,8 +122,8 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int32_t n)
         // The meridian's points on the two sheet parallels, and its line:
         // the change of abscissa per unit of ordinate.
         float xc1, yc1, xc2, yc2;
-        on_sheet_parallel(c.r00(1), s1, c.lat00(1) == 0.0f, dlam, xc1, yc1);
-        on_sheet_parallel(c.r00(2), s2, c.lat00(2) == 0.0f, dlam, xc2, yc2);
+        on_sheet_parallel(c.r00(1), s1, dlam, xc1, yc1);
+        on_sheet_parallel(c.r00(2), s2, dlam, xc2, yc2);
         const float t = (xc2 - xc1) / (yc2 + c.dy00 - yc1);
         // The true-scale meridian's point of this parallel.
         const float sin_phi = std::sin(phi);

@@ -190,8 +190,7 @@ void initialise(int32_t inter) {
 // latitude so large that 4 degrees are lost in its rounding stays flat, and
 // the sheet constants are then left as they were.
 void refuse_flat_sheet(float& lat2_deg, int32_t mode) {
-    bool moved = false;
-    while (!moved && imw_sheet_is_flat()) {
+    while (imw_sheet_is_flat()) {
         console::warninghead(kSprojll2);
         console::say("THE TWO SHEET PARALLELS ARE EQUAL");
         if (mode == 2) {
@@ -203,7 +202,7 @@ void refuse_flat_sheet(float& lat2_deg, int32_t mode) {
             console::say("==> SECOND LATITUDE = FIRST LATITUDE + 4 DEGREES");
             console::warningtail00();
             slat2(lat2_deg, 1);
-            moved = true;
+            return;
         }
     }
 }

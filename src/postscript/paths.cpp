@@ -69,23 +69,11 @@ const Operators& ops() {
 
 int32_t colour_index(int32_t i) { return (i >= 0 && i < plot::kColours) ? i : 1; }
 
-// One formatted line on the PostScript unit through a buffer kept from line
-// to line (not the path buffer, which a move still holds while its colour
-// is set), so that colour and fill lines allocate nothing.
-template <class... Args>
-void put_ps(std::string_view layout, const Args&... args) {
-    static std::string line;
-    const console::FArg a[] = {console::FArg(args)...};
-    line.clear();
-    console::cached_format(layout).append(line, a);
-    psline(line);
-}
-
 // A colour line (3(F6.3,1X),A): red, green and blue as fractions.
 void colour_line(int32_t index, std::string_view tail) {
     const auto k = static_cast<std::size_t>(colour_index(index));
-    put_ps("3(F6.3,1X),A", plot::plt2.red[k] / 100.0f, plot::plt2.green[k] / 100.0f, plot::plt2.blue[k] / 100.0f,
-           tail);
+    console::put(ps.psunit, "3(F6.3,1X),A", plot::plt2.red[k] / 100.0f, plot::plt2.green[k] / 100.0f,
+                 plot::plt2.blue[k] / 100.0f, tail);
 }
 
 }  // namespace
@@ -307,12 +295,9 @@ void depolygon(float* x, float* y, int32_t n) {
         // The fill colour is set inside the saved graphics state, so the
         // current colour index still holds after the restore.
         if (colour) {
-            const auto k = static_cast<std::size_t>(
-                (plt2.ifillcolor >= 0 && plt2.ifillcolor < kColours) ? plt2.ifillcolor : 1);
-            postscript::put_ps("3(F6.3,1X),A", plt2.red[k] / 100.0f, plt2.green[k] / 100.0f, plt2.blue[k] / 100.0f,
-                               compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
+            postscript::colour_line(plt2.ifillcolor, compressed ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
         } else {
-            postscript::put_ps("F6.3,1X,A", 0.5f, compressed ? "stg fill gr" : "setgray fill grestore");
+            console::put(ps.psunit, "F6.3,1X,A", 0.5f, compressed ? "stg fill gr" : "setgray fill grestore");
         }
     } else {
         psline(compressed ? "cp" : "closepath");

@@ -36,6 +36,9 @@ using console::put;
 using console::say;
 using console::Text;
 using plot::setter_lines::dashes43;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_logical;
+using plot::setter_lines::text_text;
 
 constexpr console::RoutineId kFpsbchbll{"fpsbchbll  ", " 9.0", "2020-11-07"};
 
@@ -43,7 +46,7 @@ constexpr int32_t kPerPage = 20;
 constexpr int32_t kRows = 5;
 constexpr float kSpacing = 3.0f;  // user units between neighbouring stereonets
 
-const std::string kDashes32(32, '-');
+constexpr std::string_view kDashes32 = "--------------------------------";
 
 void load_defaults() {
     fps.plot_name = "fps_bb.ps";
@@ -69,9 +72,9 @@ void show_menu(int32_t nmax, int32_t n, bool radians) {
     say("SET UP:");
     say(kDashes32);
     say("DATA:");
-    put(u, "1X,A,1X,I6", "maximum nb of data =", nmax);
-    put(u, "1X,A,1X,I6", "current nb of data =", n);
-    put(u, "1X,A,1X,L1", "angles in radians  :", radians);
+    text_int("maximum nb of data =", nmax);
+    text_int("current nb of data =", n);
+    text_logical("angles in radians  :", radians);
     say(kDashes32);
     say("PLOT:");
     put(u, "1X,A,1X,A20", "plot file name:", fps.plot_name);
@@ -100,7 +103,7 @@ void scaling_screen(int32_t isub) {
 }
 
 void symbol_screens() {
-    const std::string colons(43, ':');
+    constexpr std::string_view colons = ":::::::::::::::::::::::::::::::::::::::::::";
     constexpr std::string_view kAxis[3] = {"P", "B", "T"};
     for (int32_t k = 1; k <= 3; ++k) {
         say(colons);
@@ -115,22 +118,12 @@ void symbol_screens() {
 // "<word> <first><middle><second>" with the numbers written without
 // blanks, padded to 35 characters.
 void range_text(Text<35>& text, std::string_view word, int32_t first, std::string_view middle, int32_t second) {
-    Text<35> number;
-    int32_t count = 0;
-    char line[35];
-    std::size_t used = 0;
-    auto append = [&](std::string_view part) {
-        for (char c : part) {
-            if (used < sizeof line) line[used++] = c;
-        }
-    };
-    append(word);
-    console::intg2char(number, count, 35, first);
-    append(number.view().substr(0, static_cast<std::size_t>(count)));
-    append(middle);
-    console::intg2char(number, count, 35, second);
-    append(number.view().substr(0, static_cast<std::size_t>(count)));
-    text.assign(std::string_view(line, used));
+    Text<35> a, b;
+    int32_t na = 0, nb = 0;
+    console::intg2char(a, na, 35, first);
+    console::intg2char(b, nb, 35, second);
+    text.assign(console::joined({word, a.view().substr(0, static_cast<std::size_t>(na)), middle,
+                                 b.view().substr(0, static_cast<std::size_t>(nb))}));
 }
 
 // Angles of one event in radians; false when one of them is not finite.
@@ -160,6 +153,14 @@ struct SavedState {
     int32_t fill_style = 0;
     float text_angle = 0.0f;
 
+    void save() {
+        runinfo::swpinfo(code, 3);
+        plot::ssymbolsize(symbol_size, 3);
+        plot::stextsize(text_size, 3);
+        plot::stextalign(text_align, 3);
+        plot::sfillstyle(fill_style, 3);
+        plot::stextangle(text_angle, 3);
+    }
     void restore() {
         runinfo::swpinfo(code, 1);
         plot::ssymbolsize(symbol_size, 1);
@@ -191,16 +192,11 @@ void draw_event(int32_t i, const float* const* planes, const console::Text<10>* 
 
 void run(const float* const* planes, const console::Text<10>* label0, int32_t n, int32_t isub, bool degrees) {
     SavedState saved;
-    runinfo::swpinfo(saved.code, 3);
+    saved.save();
     if (saved.code % 2 == 0) {
         int32_t odd = saved.code + 1;
         runinfo::swpinfo(odd, 1);
     }
-    plot::ssymbolsize(saved.symbol_size, 3);
-    plot::stextsize(saved.text_size, 3);
-    plot::stextalign(saved.text_align, 3);
-    plot::sfillstyle(saved.fill_style, 3);
-    plot::stextangle(saved.text_angle, 3);
 
     // An end of the keyboard at a new-page question ends the run: the
     // attributes and the code are given back first.
@@ -229,10 +225,10 @@ void run(const float* const* planes, const console::Text<10>* label0, int32_t n,
             align = -1;
             plot::stextalign(align, 1);
             range_text(text, "Page ", p, "/", pages);
-            put(io.stdout_unit, "1X,A,1X,A", "PLOTTING", text);
+            text_text("PLOTTING", text);
             runinfo::cmplotcharinfo2(text, 1, 2.0f, 28.0f, 1);
             range_text(text, "Data ", a, " -> ", b);
-            put(io.stdout_unit, "1X,A", text);
+            say(text);
             runinfo::cmplotcharinfo2(text, 2, 2.0f, 28.0f, 1);
             align = -6;
             plot::stextalign(align, 1);
@@ -282,29 +278,26 @@ void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const 
             int32_t ierr = 0;
             console::inintegdef(choice, "your choice", choice, ierr);
             switch (choice) {
+            case 10: plot::plinit(fps.plot_name, 2); break;
             case 11: scaling_screen(isub); break;
             case 12: plot::splotattributes(0); break;
+            case 20: plot::plend(); break;
+            case 99: leave(); return;
             case 300: {
                 int32_t iproj = 1;
                 sspro(iproj, 2);
                 break;
             }
             case 310: symbol_screens(); break;
+            case 1000:
+                if (io.plot_open) plot::newpage();
+                else plot::plinit(fps.plot_name, 2);
+                // Only the entries 1 to nmax exist: a larger count is not
+                // drawn beyond them.
+                run(planes, label0, std::clamp(n, 0, std::max(nmax, 0)), isub, !radians);
+                break;
             default: break;
             }
-            if (choice == 20) {
-                plot::plend();
-            } else if (choice == 1000 && io.plot_open) {
-                plot::newpage();
-            } else if (choice == 10 || choice == 1000) {
-                plot::plinit(fps.plot_name, 2);
-            } else if (choice == 99) {
-                leave();
-                return;
-            }
-            // Only the entries 1 to nmax exist: a larger count is not drawn
-            // beyond them.
-            if (choice == 1000) run(planes, label0, std::clamp(n, 0, std::max(nmax, 0)), isub, !radians);
         }
     } catch (const console::EndOfInput&) {
         leave();

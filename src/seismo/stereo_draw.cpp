@@ -27,6 +27,7 @@ using console::io;
 using console::put;
 using console::say;
 using plot::setter_lines::dashes43;
+using plot::setter_lines::text_int;
 
 constexpr console::RoutineId kSdspgc{"sdspgc     ", " 1.3", "2015-11-17"};
 constexpr console::RoutineId kSdspaxsymb{"sdspaxsymb ", " 4.2", "2010-06-30"};
@@ -78,11 +79,11 @@ void lower_plane(float& strike, float& dip) {
 // The warning of a symbol type outside [-99, 101], with its reset.
 void symbol_reset(std::string_view which, int32_t& value, int32_t reset) {
     console::warninghead(kSdspaxsymb);
-    put(io.stdout_unit, "1X,A,1X,I4", which, value);
+    text_int(which, value, 4);
     put(io.stdout_unit, "1X,A,1X,I4,1X,A,1X,I4,1X,A", "outside [", kSymbolMin, ",", kSymbolMax, "]");
     value = reset;
     say("==> RESETTING TO:");
-    put(io.stdout_unit, "1X,A,1X,I4", which, value);
+    text_int(which, value, 4);
     console::warningtail00();
 }
 
@@ -96,15 +97,15 @@ void show_symbol_screen(int32_t standard, int32_t alternate, int32_t inter) {
     dashes43();
     if (inter != 200) {
         say("currently stored:");
-        put(io.stdout_unit, "1X,A,1X,I4", "standard  type =", dspax.standard);
-        put(io.stdout_unit, "1X,A,1X,I4", "alternate type =", dspax.alternate);
+        text_int("standard  type =", dspax.standard, 4);
+        text_int("alternate type =", dspax.alternate, 4);
         say("---------------------");
         say("ready to store:");
     } else {
         say("set up:");
     }
-    put(io.stdout_unit, "1X,A,1X,I4", "standard  type =", standard);
-    put(io.stdout_unit, "1X,A,1X,I4", "alternate type =", alternate);
+    text_int("standard  type =", standard, 4);
+    text_int("alternate type =", alternate, 4);
     dashes43();
     say("Axis symbol ... symbol number");
     say("arrow    ................ 101");

@@ -24,6 +24,9 @@ using console::io;
 using console::put;
 using console::say;
 using plot::setter_lines::dashes43;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_logical;
+using plot::setter_lines::text_text;
 
 constexpr console::RoutineId kSrepstereo0{"srepstereo0", " 4.2", "08-10-2009"};
 constexpr console::RoutineId kSrepstereolabel1{"srepstereol", "1.00", "14-04-99  "};
@@ -85,9 +88,9 @@ void show_frame_screen() {
         put(io.stdout_unit, "1X,A11,A,A15,A,L1,A,I1", kLabelName[static_cast<std::size_t>(i - 1)], ":",
             stefram.label(i), ":", stefram.llabel(i), ":..", i);
     }
-    put(io.stdout_unit, "1X,A,1X,I7", "nb of points to draw ..........10", stefram.np);
-    put(io.stdout_unit, "1X,A,1X,L1", "draw axis......................20", stefram.draw_axis);
-    put(io.stdout_unit, "1X,A,1X,L1", "draw tics......................30", stefram.draw_ticks);
+    text_int("nb of points to draw ..........10", stefram.np, 7);
+    text_logical("draw axis......................20", stefram.draw_axis);
+    text_logical("draw tics......................30", stefram.draw_ticks);
     dashes43();
     say("EXIT ..........................99");
     console::menutail();
@@ -98,9 +101,9 @@ void show_label_screen(std::string_view text, int32_t flag, int32_t index) {
     dashes43();
     say("STEREO FRAME LABELS");
     dashes43();
-    put(io.stdout_unit, "1X,A,1X,A", "label position        :", kLabelName[static_cast<std::size_t>(index - 1)]);
-    put(io.stdout_unit, "1X,A,1X,I4", "label index...........1", index);
-    put(io.stdout_unit, "1X,A,1X,A", "label text............2", text);
+    text_text("label position        :", kLabelName[static_cast<std::size_t>(index - 1)]);
+    text_int("label index...........1", index, 4);
+    text_text("label text............2", text);
     put(io.stdout_unit, "1X,A,I4", "draw label (0/1)......3", flag);
     dashes43();
     say("EXIT ................99");

@@ -23,6 +23,7 @@ namespace {
 using console::io;
 using console::say;
 using plot::setter_lines::dashes43;
+using plot::setter_lines::text_int;
 
 constexpr console::RoutineId kSspro{"sspro      ", " 5.3", "07-10-2009"};
 constexpr console::RoutineId kSpron{"spron      ", " 2.4", "07-10-2009"};
@@ -63,7 +64,7 @@ void show_projection_screen(int32_t iproj) {
     dashes43();
     for (std::string_view line : kPicture) say(line);
     dashes43();
-    plot::setter_lines::text_int("current projection number =", iproj, 4);
+    text_int("current projection number =", iproj, 4);
     dashes43();
     for (std::string_view line : kChoices) say(line);
     console::menutail();
@@ -144,7 +145,7 @@ void sspro(int32_t& iproj, int32_t inter) {
         type = 4;
         console::submenuhead(kSspro);
         say("INITIALIZING STEREOGRAPHIC PROJECTION");
-        plot::setter_lines::text_int("projection number =", type, 4);
+        text_int("projection number =", type, 4);
         say("projection = Schmidt, retrograde X,Y axis");
     }
     bool ask = inter % 2 == 0;
@@ -179,7 +180,7 @@ void points_setup(int32_t& np, int32_t inter, int32_t stored, int32_t default_np
         dashes43();
         say(screen.title);
         dashes43();
-        console::put(io.stdout_unit, "1X,A,1X,I5", "nb of points to draw ..........10", np);
+        text_int("nb of points to draw ..........10", np, 5);
         dashes43();
         say("EXIT ..........................99");
         if (screen.foot) console::menutail();
