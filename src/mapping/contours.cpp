@@ -167,7 +167,6 @@ void contours1(const float& lonmin, const float& lonmax, const float& latmin, co
     run.lonmax = lonmax;
     run.latmin = latmin;
     run.latmax = latmax;
-    run.clip = contset.clip;
     if (contset.clip) prepare_window(run);
     int32_t ierr = 0;
     for (;;) {

@@ -175,11 +175,7 @@ float grid_position(float edge, float range, int32_t i, int32_t n, float sign) {
 
 mappen grid_pen;
 
-void plot_ll(float lon, float lat, int32_t ipen) {
-    float x = lon, y = lat;
-    projlln(&x, &y, &x, &y, 1);
-    mapplot(grid_pen, x, y, ipen);
-}
+void plot_ll(float lon, float lat, int32_t ipen) { mapplot_ll(grid_pen, lon, lat, ipen); }
 
 // A curve of n intervals from (lon0, lat0) by steps (dlon, dlat): its start
 // (pen 0), then each of its n + 1 points (pen 1), handed to point(lon, lat,

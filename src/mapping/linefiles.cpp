@@ -64,18 +64,11 @@ void dash_line() { console::put(out(), "(1x,a)", dashes65); }
 // ---------------------------------------------------------------------------
 // Drawing methods.
 
-// A pen move (0) or draw (1) to a point given in radians, projected alone.
-void pen_to(linerun& run, float lon, float lat, int32_t ipen) {
-    float x = lon, y = lat;
-    projlln(&x, &y, &x, &y, 1);
-    mapplot(run.pen, x, y, ipen);
-}
-
 // A line drawn point by point with the pen; points in degrees.
 struct penline {
     linerun& run;
-    void move(float lon, float lat) { pen_to(run, geometry::rad(lon), geometry::rad(lat), 0); }
-    void draw(float lon, float lat) { pen_to(run, geometry::rad(lon), geometry::rad(lat), 1); }
+    void move(float lon, float lat) { mapplot_ll(run.pen, geometry::rad(lon), geometry::rad(lat), 0); }
+    void draw(float lon, float lat) { mapplot_ll(run.pen, geometry::rad(lon), geometry::rad(lat), 1); }
 };
 
 // A line drawn as polylines through points given one at a time (in
@@ -219,7 +212,7 @@ runend end_of(FreeStatus s) { return s == FreeStatus::eof ? runend::end_of_file 
 
 // A free-format read of the values of one item list from the line file.
 template <class... Args>
-FreeStatus read_values(linerun&, Args&... args) {
+FreeStatus read_values(Args&... args) {
     return console::read_free_unit_items(line_unit, args...);
 }
 
@@ -240,9 +233,16 @@ struct FixedFields {
     }
 };
 
-// Tells on the console that the file ended inside a line: the run ends as at
-// the end of the file, but the user learns that the file was cut short.
-void say_cut_short() { console::say("FILE ENDS BEFORE THE LAST POINT OF ITS LAST CURVE"); }
+// The end of a run at a point that could not be read. A file that ends
+// inside a line ends the run as at the end of the file, and the console
+// tells that it was cut short; an unreadable point is a read error.
+runend point_end(FreeStatus s) {
+    if (s == FreeStatus::eof) {
+        console::say("FILE ENDS BEFORE THE LAST POINT OF ITS LAST CURVE");
+        return runend::end_of_file;
+    }
+    return runend::read_error;
+}
 
 }  // namespace
 
@@ -382,18 +382,14 @@ runend readgebco(linerun& run) {
     set_box_turns(run);
     for (;;) {
         int32_t code = 0, n = 0;
-        const FreeStatus h = read_values(run, code, n);
+        const FreeStatus h = read_values(code, n);
         if (h != FreeStatus::ok) return end_of(h);
         ++run.count;
         if (more()) console::put(out(), row_layout(), run.count, code, n);
         for (int32_t k = 1; k == 1 || k <= n; ++k) {
             float lat = 0.0f, lon = 0.0f;
-            const FreeStatus p = read_values(run, lat, lon);
-            if (p == FreeStatus::eof) {
-                say_cut_short();
-                return runend::end_of_file;
-            }
-            if (p != FreeStatus::ok) return runend::read_error;
+            const FreeStatus p = read_values(lat, lon);
+            if (p != FreeStatus::ok) return point_end(p);
             draw_point(run, lon, lat, k == 1);
         }
     }
@@ -458,21 +454,6 @@ runend readusgs(linerun& run) {
 // GSHHS ASCII polygon file: a fixed-column header, then the points in free
 // format, longitude first.
 
-namespace {
-
-// Reads point k of a polygon (longitude, latitude) in free format.
-FreeStatus gshhs_point(linerun& run, float& lon, float& lat) { return read_values(run, lon, lat); }
-
-runend gshhs_point_end(FreeStatus s) {
-    if (s == FreeStatus::eof) {
-        say_cut_short();
-        return runend::end_of_file;
-    }
-    return runend::read_error;
-}
-
-}  // namespace
-
 runend readgshhs(linerun& run) {
     static const console::Format layout("(2x,i6,i8,i2,2x,f13.3,4f10.5)");
     static FixedFields head(3, 5);
@@ -495,8 +476,8 @@ runend readgshhs(linerun& run) {
             // a polygon of one point draws nothing.
             polyline pieces(geometry::angles.d2r());
             for (int32_t k = 1; k == 1 || k <= n; ++k) {
-                const FreeStatus p = gshhs_point(run, b2.xp[0], b2.yp[0]);
-                if (p != FreeStatus::ok) return gshhs_point_end(p);
+                const FreeStatus p = read_values(b2.xp[0], b2.yp[0]);
+                if (p != FreeStatus::ok) return point_end(p);
                 if (n > 1) turned_point(pieces, run.turns, b2.xp[0], b2.yp[0], k == 1);
             }
             pieces.finish();
@@ -526,8 +507,8 @@ runend readgshhs(linerun& run) {
         if (outside) {
             for (int32_t k = 1; k <= n; ++k) {
                 float lon = 0.0f, lat = 0.0f;
-                const FreeStatus p = gshhs_point(run, lon, lat);
-                if (p != FreeStatus::ok) return gshhs_point_end(p);
+                const FreeStatus p = read_values(lon, lat);
+                if (p != FreeStatus::ok) return point_end(p);
             }
             continue;
         }
@@ -538,8 +519,8 @@ runend readgshhs(linerun& run) {
         }
         for (int32_t k = 1; k <= n; ++k) {
             float lon = 0.0f, lat = 0.0f;
-            const FreeStatus p = gshhs_point(run, lon, lat);
-            if (p != FreeStatus::ok) return gshhs_point_end(p);
+            const FreeStatus p = read_values(lon, lat);
+            if (p != FreeStatus::ok) return point_end(p);
             clip_window(run, lon, lat, k == 1);
         }
     }
@@ -660,7 +641,7 @@ runend readselpoly(linerun& run) {
     const int32_t o = out();
     int32_t n = 0, sidetype = 0, closing = 0;
     float ptsperdeg = contset.ptsperdeg;
-    const FreeStatus h = read_values(run, n, sidetype, closing, ptsperdeg);
+    const FreeStatus h = read_values(n, sidetype, closing, ptsperdeg);
     if (h != FreeStatus::ok) {
         console::errorhead(contours1_id);
         console::put(o, "(2(1x,a))", "WHILE READING 1st LINE OF FILE", run.fname);
@@ -687,7 +668,7 @@ runend readselpoly(linerun& run) {
         console::warningtail00();
     }
     for (int32_t i = 1; i <= n; ++i) {
-        const FreeStatus v = read_values(run, b2.xp[i - 1], b2.yp[i - 1]);
+        const FreeStatus v = read_values(b2.xp[i - 1], b2.yp[i - 1]);
         if (v != FreeStatus::ok) {
             console::errorhead(contours1_id);
             console::put(o, "(1x,a,1x,i6)", "WHILE READING DATA LINE #", i);
@@ -704,10 +685,7 @@ runend readselpoly(linerun& run) {
     geometry::deg2rad(b2.xp, b2.xp, m);
     geometry::deg2rad(b2.yp, b2.yp, m);
     // Points per radian, with pi as 180 degrees converted.
-    const float deg180 = 180.0f;
-    float pi = 0.0f;
-    geometry::deg2rad(&pi, &deg180, 1);
-    const float p = contset.ptsperdeg * 180.0f / pi;
+    const float p = contset.ptsperdeg * 180.0f / geometry::rad(180.0f);
     // The outline is drawn on the turns of the map's box, in radians.
     lineturns turns{geometry::rad(run.lonmin), geometry::rad(run.lonmax), geometry::angles.twopi()};
     if (sidetype == 1) {

@@ -15,6 +15,12 @@ void mapplot(mappen& pen, float x, float y, int32_t ipen) {
     pen.broken = false;
 }
 
+void mapplot_ll(mappen& pen, float lon, float lat, int32_t ipen) {
+    float x = lon, y = lat;
+    projlln(&x, &y, &x, &y, 1);
+    mapplot(pen, x, y, ipen);
+}
+
 void mapline(const float* x, const float* y, int32_t n) {
     int32_t start = 0;
     while (start < n) {

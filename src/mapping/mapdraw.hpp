@@ -15,6 +15,8 @@ struct mappen {
 
 // A pen move (0) or draw (1) to a map point.
 void mapplot(mappen& pen, float x, float y, int32_t ipen);
+// The same to the projection of a point given in radians.
+void mapplot_ll(mappen& pen, float lon, float lat, int32_t ipen);
 
 // The polyline through n map points, in pieces between the points left out
 // (a piece of one point is drawn only when it is the whole line).

@@ -153,21 +153,18 @@ struct SavedState {
     int32_t fill_style = 0;
     float text_angle = 0.0f;
 
-    void save() {
-        runinfo::swpinfo(code, 3);
-        plot::ssymbolsize(symbol_size, 3);
-        plot::stextsize(text_size, 3);
-        plot::stextalign(text_align, 3);
-        plot::sfillstyle(fill_style, 3);
-        plot::stextangle(text_angle, 3);
-    }
-    void restore() {
-        runinfo::swpinfo(code, 1);
-        plot::ssymbolsize(symbol_size, 1);
-        plot::stextsize(text_size, 1);
-        plot::stextalign(text_align, 1);
-        plot::sfillstyle(fill_style, 1);
-        plot::stextangle(text_angle, 1);
+    void save() { each(3); }
+    void restore() { each(1); }
+
+private:
+    // Every value through its setter in the mode given (3 reads, 1 sets).
+    void each(int32_t mode) {
+        runinfo::swpinfo(code, mode);
+        plot::ssymbolsize(symbol_size, mode);
+        plot::stextsize(text_size, mode);
+        plot::stextalign(text_align, mode);
+        plot::sfillstyle(fill_style, mode);
+        plot::stextangle(text_angle, mode);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/scaling.hpp"
+#include "plot/setter_lines.hpp"
 #include "plot/setters.hpp"
 #include "plot/setups.hpp"
 #include "runinfo/registry.hpp"
@@ -30,6 +31,11 @@
 namespace seismo {
 
 namespace {
+
+using plot::setter_lines::dashes43;
+using plot::setter_lines::text_int;
+using plot::setter_lines::text_logical;
+using plot::setter_lines::text_real;
 
 constexpr console::RoutineId kMapseis{"mapseis    ", " 8.2", "2020-11-07"};
 
@@ -76,9 +82,9 @@ void message(std::string_view line1, std::string_view line2 = {}) {
 }
 
 void show_menu(const Events& ev) {
-    const std::string rule43(43, '-'), rule32(32, '-');
+    const std::string rule32(32, '-');
     const int32_t u = out();
-    console::say(rule43);
+    dashes43();
     console::say("SET UP:");
     console::say(rule32);
     console::say("PLOT:");
@@ -86,7 +92,7 @@ void show_menu(const Events& ev) {
     console::say("open plot file  ..............10");
     console::say("scaling ......................11");
     console::say("plot parameters ..............12");
-    console::put(u, "1X,A,1X,L1", "scale to fit grid ............15", kept.scale_to_fit);
+    text_logical("scale to fit grid ............15", kept.scale_to_fit);
     console::say("close file = end plot ........20");
     console::say(rule32);
     console::say("MAP:");
@@ -94,17 +100,17 @@ void show_menu(const Events& ev) {
     console::say("Epicenter symbol + Sh type ..315");
     console::say("lat long grid ...............320");
     console::say("grid bounds from test bounds 330");
-    console::put(u, "1X,A,1X,L1", "Plot contours ...............340", kept.contours);
-    console::put(u, "1X,A,1X,L1", "plot epicenters .............341", kept.epicentres);
-    console::put(u, "1X,A,1X,L1", "plot sh directions ..........342", kept.stress);
-    console::put(u, "1X,A,1X,L1", "plot symbol lat-long ........343", kept.map_points);
+    text_logical("Plot contours ...............340", kept.contours);
+    text_logical("plot epicenters .............341", kept.epicentres);
+    text_logical("plot sh directions ..........342", kept.stress);
+    text_logical("plot symbol lat-long ........343", kept.map_points);
     console::say(rule32);
     console::say("DATA:");
-    console::put(u, "1X,A,1X,I6", "maximum nb of data =", ev.nmax);
-    console::put(u, "1X,A,1X,I6", "current nb of data =", ev.n);
-    console::put(u, "1X,A,1X,F8.3", "plunge threshold for isv ....400", kept.threshold_deg);
+    text_int("maximum nb of data =", ev.nmax);
+    text_int("current nb of data =", ev.n);
+    text_real("plunge threshold for isv ....400", kept.threshold_deg);
     console::say("help ........................900");
-    console::say(rule43);
+    dashes43();
     console::say("RUN = CREATE MAP ...........1000");
     console::say("EXIT .........................99");
 }
@@ -159,14 +165,13 @@ void page_texts(int32_t n) {
     plot::stextalign(saved_align, 1);
 }
 
-// Whether the projection placed a map position (1e20 stands for infinity).
-bool placed(float x, float y) { return std::fabs(x) < 1.0e19f && std::fabs(y) < 1.0e19f; }
-
 // RUN step 9: per event the stress axes, the regime and SHmax, the console
 // line of an unqualified event, the symbol and the Si-Sh row. Events whose
 // plane gives no finite axes (a damaged record) are skipped and reported
 // once for the run; a failed write of the Si-Sh file is reported once too.
-void stress_directions(const Events& ev, float threshold_rad) {
+// n: the events stored, within the arrays' capacity.
+void stress_directions(const Events& ev, int32_t n) {
+    const float threshold_rad = geometry::rad(kept.threshold_deg);
     message("PLOTTING STRESS DIRECTIONS");
     const int32_t unit = console::fio.iouf(ev.k);
     bool write_ok = true;
@@ -177,7 +182,6 @@ void stress_directions(const Events& ev, float threshold_rad) {
     static std::string row;  // kept from run to run: no allocation per event
     row.reserve(128);
     int32_t skipped = 0, first_skipped = 0;
-    const int32_t n = std::clamp(ev.n, int32_t{0}, ev.nmax);
     for (int32_t j = 1; j <= n; ++j) {
         EventStress s;
         const float strike = ev.azd1[j - 1], dip = ev.dipd1[j - 1], rake = ev.rakd1[j - 1];
@@ -186,7 +190,7 @@ void stress_directions(const Events& ev, float threshold_rad) {
             continue;
         }
         if (s.ivqual != 1) write_event_stress(s, out());
-        if (placed(ev.xd[j - 1], ev.yd[j - 1]))
+        if (!mapping::is_infinite_point(ev.xd[j - 1], ev.yd[j - 1]))
             dmapsh2(&ev.xd[j - 1], &ev.yd[j - 1], &s.shmax, &s.isv, 1, kept.epicentres);
         if (ev.lsish && write_ok) {
             write_sish_row(unit, row, ev.date1[j - 1].view(), ev.time1[j - 1].view(), ev.rlat[j - 1],
@@ -211,7 +215,7 @@ void stress_directions(const Events& ev, float threshold_rad) {
     }
 }
 
-void run(const Events& ev, float threshold_rad) {
+void run(const Events& ev) {
     int32_t isub = ev.isub;
     plot::ssubplot(isub, 1);
     message("PLOTTING INFORMATION");
@@ -247,12 +251,12 @@ void run(const Events& ev, float threshold_rad) {
         // only reach the plot driver as coordinates it has to clamp.
         int32_t first = 0;
         for (int32_t j = 0; j <= n; ++j) {
-            if (j < n && placed(ev.xd[j], ev.yd[j])) continue;
+            if (j < n && !mapping::is_infinite_point(ev.xd[j], ev.yd[j])) continue;
             if (j > first) dmapstloc(&ev.xd[first], &ev.yd[first], j - first);
             first = j + 1;
         }
     }
-    if (kept.stress) stress_directions(ev, threshold_rad);
+    if (kept.stress) stress_directions(ev, n);
     if (kept.contours) {
         message("PLOTTING LAT LONG CONTOURS");
         Grid g;
@@ -282,7 +286,7 @@ void initialise(const Events& ev, int32_t inter) {
 
 // One command of the menu: the first pass (set-ups and switches), then the
 // second (plot closing, opening or new page, leaving).
-bool command(const Events& ev, int32_t c, float& threshold_rad) {
+bool command(const Events& ev, int32_t c) {
     int32_t ierr = 0;
     switch (c) {
     case 11: {
@@ -317,7 +321,6 @@ bool command(const Events& ev, int32_t c, float& threshold_rad) {
     case 343: console::inlogicdef(kept.map_points, "symbol lat-long", kept.map_points, ierr); break;
     case 400:
         console::inrealdef(kept.threshold_deg, "plunge threshold for isv in deg", kept.threshold_deg, ierr);
-        threshold_rad = geometry::rad(kept.threshold_deg);
         break;
     case 900: show_help(); break;
     default: break;
@@ -326,7 +329,7 @@ bool command(const Events& ev, int32_t c, float& threshold_rad) {
     else if (c == 1000 && console::io.plot_open) plot::newpage();
     else if (c == 10 || c == 1000) plot::plinit(kept.plot_name.ref(), 2);
     else if (c == 99) return false;
-    if (c == 1000) run(ev, threshold_rad);
+    if (c == 1000) run(ev);
     return true;
 }
 
@@ -340,7 +343,6 @@ void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const
     if (inter == 4 || inter == 5) {
         initialise(ev, inter);
     } else {
-        float threshold_rad = geometry::rad(kept.threshold_deg);
         for (;;) {
             console::submenuhead(kMapseis);
             if (console::io.lwito(2)) {
@@ -350,7 +352,7 @@ void mapseis4(float* xd, float* yd, const float* rlong, const float* rlat, const
             int32_t c = 99;
             int32_t ierr = 0;
             console::inintegdef(c, "your choice", c, ierr);
-            if (!command(ev, c, threshold_rad)) break;
+            if (!command(ev, c)) break;
         }
     }
     runinfo::ssubexitinfo(kMapseis.name, kMapseis.version, kMapseis.date);
