@@ -384,13 +384,11 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
 }
 
 void turn_into_grid_box(float* out_deg, const float* lon_deg, int32_t n) {
-    // The box in degrees, as the grid screen gives it back. Its edges come
-    // back from radians a few units of the last place inside (200 as
-    // 199.999985), so the box is widened by a ten-thousandth of a degree
-    // (about 10 m): a point a whole turn from an edge is drawn on it.
-    constexpr float kEdgeAllowance = 1.0e-4f;
-    const float lonmin = geometry::deg(grid.lonmin) - kEdgeAllowance;
-    const float lonmax = geometry::deg(grid.lonmax) + kEdgeAllowance;
+    // The box in degrees, as the grid screen gives it back, widened by the
+    // edge allowance: a point a whole turn from an edge is drawn on it.
+    const float allowance = 360.0f * edge_allowance;
+    const float lonmin = geometry::deg(grid.lonmin) - allowance;
+    const float lonmax = geometry::deg(grid.lonmax) + allowance;
     for (int32_t i = 0; i < n; ++i) out_deg[i] = geometry::turn_into_box(lon_deg[i], lonmin, lonmax, 360.0f);
 }
 

@@ -246,17 +246,26 @@ runend point_end(FreeStatus s) {
 
 }  // namespace
 
-float lineturns::boxed(float lon) const { return geometry::turn_into_box(lon, lo, hi, period); }
+bool lineturns::in_box(float lon) const {
+    const float a = period * edge_allowance;
+    return lo - a <= lon && lon <= hi + a;
+}
+
+float lineturns::boxed(float lon) const {
+    // Within the edge allowance of the box: a line that starts a whole turn
+    // from an edge given back from radians starts on it.
+    const float a = period * edge_allowance;
+    return geometry::turn_into_box(lon, lo - a, hi + a, period);
+}
 
 lineturns::step lineturns::place(float lon, float boxed, bool inside, float lat, bool first) {
     step s{};
     // The first point of a line on the turn of its longitude as read. A
-    // longitude within rounding of an edge of the box (a UTIG line summed
-    // in float up to 180 ends at 180.00003) is taken as on the edge: the
-    // step to it does not cross.
-    const float rounding = period * 1.0e-5f;
+    // longitude within the edge allowance of an edge of the box (a UTIG line
+    // summed in float up to 180 ends at 180.00003) is taken as on the edge:
+    // the step to it does not cross.
     s.across = geometry::nearest_turn(boxed, first ? lon : prevlon, period);
-    const bool across_in_box = lo - rounding <= s.across && s.across <= hi + rounding;
+    const bool across_in_box = in_box(s.across);
     s.lon = inside && !across_in_box ? boxed : s.across;
     s.back = geometry::nearest_turn(prevlon, s.lon, period);
     s.backlat = prevlat;

@@ -53,7 +53,8 @@ struct lineturns {
         bool crosses() const { return lon != across; }
     };
 
-    bool in_box(float lon) const { return lo <= lon && lon <= hi; }
+    // Within the edge allowance (edge_allowance) of the box.
+    bool in_box(float lon) const;
     // The longitude on its turn in the box; itself when no turn puts it there.
     float boxed(float lon) const;
     // Places a point read at (lon, lat), `boxed` being its longitude on a

@@ -7,6 +7,12 @@
 
 namespace mapping {
 
+// A map box's longitude edges, given back from radians, lie a few units of
+// the last place inside their degrees (200 as 199.999985), and float sums of
+// a line's steps end as far past them: a longitude within this part of a
+// turn of an edge counts as on it (a ten-thousandth of a degree, some 10 m).
+constexpr float edge_allowance = 1.0e-4f / 360.0f;
+
 // The pen of a line drawn point by point: after a point left out, the next
 // point drawn is reached with the pen up.
 struct mappen {

@@ -276,7 +276,12 @@ TEST_F(LineFiles, LinesAcross180AreDrawnInTheBox) {
     const Strokes fiji = {{at(182, -20, 0), at(178, -18, 0), at(175, -15, 0)}};
     const Strokes dateline = {{at(179.5f, 4, 0), at(180.5f, 4, 0)},
                               {at(-180.5f, 4, 0), at(-179.5f, 4, 0), at(-179, 4, 0)}};
+    const Strokes east_edge = {{at(200, -20, 0), at(196, -20, 0), at(192, -20, 0)}};
     const Case cases[] = {
+        // The grid gives its box back from radians, 200 as 199.999985: a
+        // line that starts a whole turn from that edge starts on it.
+        {"box 160..200 as the grid gives it, first point a turn from its edge", 160, 199.999985f,
+         {{-160, -20}, {-164, -20}, {-168, -20}}, {{-160, -20}, {-164, -20}, {-168, -20}}, east_edge, east_edge},
         {"box 160..200, first point written west of 180", 160, 200, {{-178, -20}, {178, -18}, {175, -15}},
          {{-178, -20}, {-182, -18}, {-185, -15}}, fiji, fiji},
         {"world box, a step across 180", -180, 180, {{179.5f, 4}, {-179.5f, 4}, {-179, 4}},
