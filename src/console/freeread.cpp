@@ -229,8 +229,9 @@ FreeStatus read_free_lines(Source& next_line, std::span<const FreeTarget> items,
             const auto star = token.find('*');
             // Digits that reach the end of a cut line may be the count of
             // an r*v that goes on past it.
-            const bool digits_only = token.find_first_not_of("0123456789") == std::string::npos;
-            if (star == std::string::npos && runs_past_cut && digits_only) return FreeStatus::error;
+            if (runs_past_cut && star == std::string::npos &&
+                token.find_first_not_of("0123456789") == std::string::npos)
+                return FreeStatus::error;
             if (star != std::string::npos) {
                 if (!convert_free_int(std::string_view(token).substr(0, star), repeat) || repeat < 1 ||
                     token[0] == '+' || token[0] == '-')

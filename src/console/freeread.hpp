@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/format.hpp"
 #include "console/text.hpp"
@@ -59,18 +60,17 @@ FreeStatus read_free_text(std::string_view text, std::span<const FreeTarget> ite
 // none), as an empty read list takes one record.
 FreeStatus read_free_unit(int32_t unit, std::span<const FreeTarget> items, FreeNulls nulls = FreeNulls::keep);
 
-template <class... Args>
-FreeStatus read_free_text_items(std::string_view text, Args&&... args) {
-    const FreeTarget a[] = {FreeTarget(args)...};
-    return read_free_text(text, std::span<const FreeTarget>(a, sizeof...(Args)));
-}
-
-// As read_free_text_items, from what was kept of a line read on a unit,
-// `cut` telling whether the line was longer (line_was_cut).
+// From what was kept of a line read on a unit, `cut` telling whether the
+// line was longer (line_was_cut).
 template <class... Args>
 FreeStatus read_free_kept_items(std::string_view kept, bool cut, Args&&... args) {
     const FreeTarget a[] = {FreeTarget(args)...};
     return read_free_text(kept, std::span<const FreeTarget>(a, sizeof...(Args)), cut);
+}
+
+template <class... Args>
+FreeStatus read_free_text_items(std::string_view text, Args&&... args) {
+    return read_free_kept_items(text, false, std::forward<Args>(args)...);
 }
 
 template <class... Args>

@@ -1,6 +1,5 @@
 #include "console/iocom.hpp"
 
-#include <array>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -15,20 +14,10 @@ constexpr RoutineId kWritesio{"writesio   ", " 1.1", "2019-09-20"};
 }  // namespace
 
 void put_line(int32_t unit, const Format& layout, std::span<const FArg> args) {
-    // One buffer per nesting level: a write that reports its own failure
-    // writes lines while the outer line is still in use.
-    static std::array<std::string, 4> buffers;
-    static std::size_t depth = 0;
-    if (depth >= buffers.size()) {
-        write_line(unit, layout.line(args));
-        return;
-    }
-    struct Level {
-        std::size_t& d;
-        explicit Level(std::size_t& depth_ref) : d(depth_ref) { ++d; }
-        ~Level() { --d; }
-    } level(depth);
-    std::string& line = buffers[depth - 1];
+    // One buffer kept from line to line: building a line and writing it
+    // write no other line (a failed write is only marked on its unit), so
+    // the buffer is never in use twice.
+    static std::string line;
     line.clear();
     layout.append(line, args);
     write_line(unit, line);
