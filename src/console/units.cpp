@@ -106,28 +106,22 @@ void strip_cr(std::string_view& v) {
 }
 
 // The characters stored of a line read for a reader that uses `max_chars`:
-// one more for a carriage return that ends it, and three more on a file's
-// first line for a byte-order mark, both dropped before the line is cut.
-std::size_t stored_chars(const Unit& u, std::size_t max_chars) {
-    constexpr std::size_t extra = 4;
-    const std::size_t n = std::min(max_chars, std::numeric_limits<std::size_t>::max() - extra);
-    return n + 1 + (u.first_line ? 3 : 0);
+// one more for a carriage return that ends it, dropped before the line is
+// cut.
+std::size_t stored_chars(std::size_t max_chars) {
+    return std::min(max_chars, std::numeric_limits<std::size_t>::max() - 1) + 1;
 }
 
 // Spreadsheets and some editors start a UTF-8 text file with a byte-order
-// mark; it is no part of the first line's data, so it is dropped there.
+// mark; it is no part of the first line's data, so it is dropped from the
+// file's first bytes before its first line is read (a first read holds the
+// whole file or a megabyte of it).
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void strip_bom(Unit& u, std::string_view& v) {
+void strip_bom(Unit& u) {
     if (!u.first_line) return;
     u.first_line = false;
-    if (v.starts_with(kByteOrderMark)) v.remove_prefix(kByteOrderMark.size());
-}
-
-// The same at the start of the input buffer, which holds the file's first
-// bytes.
-void strip_bom_bytes(Unit& u) {
-    if (std::string_view(u.buf.data() + u.pos, u.len - u.pos).starts_with(kByteOrderMark))
+    if (refill(u) && std::string_view(u.buf.data() + u.pos, u.len - u.pos).starts_with(kByteOrderMark))
         u.pos += kByteOrderMark.size();
 }
 
@@ -136,7 +130,6 @@ void strip_bom_bytes(Unit& u) {
 // is then cut to the reader's `max_chars`.
 void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars) {
     if (whole) strip_cr(v);
-    strip_bom(u, v);
     u.cut = !whole || v.size() > max_chars;
     if (v.size() > max_chars) v = v.substr(0, max_chars);
 }
@@ -144,15 +137,11 @@ void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars
 bool is_leading_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Passes over the blanks and tabs that start a line of a file, without
-// storing them; a byte-order mark before them is dropped first. False when
+// storing them. False when
 // the file cannot be read or the blanks go on past kMaxLineBytes; at the end
 // of the file `u.line_bytes` tells whether any were passed over.
 bool skip_leading_blanks(Unit& u) {
     while (refill(u)) {
-        if (u.first_line) {
-            strip_bom_bytes(u);
-            u.first_line = false;
-        }
         const char* const data = u.buf.data();
         const std::size_t from = u.pos;
         while (u.pos < u.len && is_leading_blank(data[u.pos])) ++u.pos;
@@ -403,9 +392,7 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         if (keyboard_read_hook) keyboard_read_hook();
         if (u->at_end) return ReadStatus::eof;
         bool whole = true;
-        // The keyboard's lines have no byte-order mark to drop.
-        u->first_line = false;
-        switch (read_stdin_line(*u, stored_chars(*u, max_chars), leading, whole)) {
+        switch (read_stdin_line(*u, stored_chars(max_chars), leading, whole)) {
         case StdinLine::read: break;
         case StdinLine::end: u->at_end = true; return ReadStatus::eof;
         case StdinLine::too_long:
@@ -428,16 +415,15 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : u->len - u->pos;
         line = std::string_view(start, n);
         u->pos += n + (nl ? 1 : 0);
-        strip_cr(line);
-        u->cut = line.size() > max_chars;
-        if (u->cut) line = line.substr(0, max_chars);
+        finish_line(*u, line, true, max_chars);
         return ReadStatus::ok;
     }
     case Unit::Kind::file_in: {
         if (!skip_line_rest(*u)) return ReadStatus::error;
+        strip_bom(*u);
         u->line_bytes = 0;
         if (leading == LeadingBlanks::passed_over && !skip_leading_blanks(*u)) return ReadStatus::error;
-        const std::size_t keep = stored_chars(*u, max_chars);
+        const std::size_t keep = stored_chars(max_chars);
         u->line.clear();
         // A last line of blanks only, without a line feed, is a line.
         const bool blanks_passed = u->line_bytes > 0;
