@@ -101,25 +101,12 @@ int32_t integer_digits(float v) {
     return static_cast<int32_t>(std::log10(v)) + 1;
 }
 
-}  // namespace
-
-void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum, float value) {
-    const float x = value;
-    const int32_t d = decimals;
-    // The margin makes room for a value that rounds up to the next power of ten.
+// The digits before the point (n) and the width of a finite value x written
+// with d decimals. The margin makes room for a value that rounds up to the
+// next power of ten.
+void finite_width(float x, int32_t d, int32_t& n, int32_t& width) {
     const float e = decimal_margin(d);
-    int32_t n = 0, width = 0;
-    if (!std::isfinite(x)) {
-        n = 4;
-        width = d + 5;
-        errorhead(kReal2charf1);
-        const int32_t u = io.stdout_unit;
-        put(u, "1X,A,1X,F30.5", "Cannot get size of real =", x);
-        put(u, "1X,A,1X,I20", "set n before =", n);
-        put(u, "1X,A,1X,I20", "set nchar =", width);
-        put(u, "1X,A", "Watch for NaN or +/-Inf in output ?");
-        errortail00();
-    } else if (x + e <= -1.0f) {
+    if (x + e <= -1.0f) {
         n = integer_digits(std::fabs(x) + e);
         width = n + d + 2;
     } else if (x < 0.0f) {
@@ -131,6 +118,27 @@ void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum
     } else {
         n = integer_digits(x + e);
         width = n + d + 1;
+    }
+}
+
+}  // namespace
+
+void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum, float value) {
+    const float x = value;
+    const int32_t d = decimals;
+    int32_t n = 0, width = 0;
+    if (!std::isfinite(x)) {
+        n = 4;
+        width = d + 5;
+        errorhead(kReal2charf1);
+        const int32_t u = io.stdout_unit;
+        put(u, "1X,A,1X,F30.5", "Cannot get size of real =", x);
+        put(u, "1X,A,1X,I20", "set n before =", n);
+        put(u, "1X,A,1X,I20", "set nchar =", width);
+        put(u, "1X,A", "Watch for NaN or +/-Inf in output ?");
+        errortail00();
+    } else {
+        finite_width(x, d, n, width);
     }
     int32_t dec = d;
     if (width > maximum) {
@@ -148,6 +156,12 @@ void real2charf1(TextRef text, int32_t& count, int32_t decimals, int32_t maximum
     }
     careafmpn(text, width, dec, x);
     count = width;
+}
+
+int32_t real2charf1_width(float value, int32_t decimals) {
+    int32_t n = 0, width = 0;
+    finite_width(value, decimals, n, width);
+    return width;
 }
 
 void real2charfe(TextRef text, int32_t width, float value) {

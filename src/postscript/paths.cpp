@@ -78,39 +78,16 @@ void colour_line(int32_t index, std::string_view tail) {
 
 }  // namespace
 
-namespace {
-
-// The digit count int(log10(y)) + 1 of the general conversion, for
-// 1 <= y < 1e6, without a logarithm per number: away from the powers of
-// ten the count is plain; close to one, the single-precision log10 of the
-// general conversion decides, as it may round across it.
-int32_t integer_digits(float y) {
-    constexpr float kPowers[5] = {1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f};
-    int32_t n = 1;
-    for (float p : kPowers) {
-        if (y > p * 0.9999f && y < p * 1.0001f) return static_cast<int32_t>(std::log10(y)) + 1;
-        n += y > p ? 1 : 0;
-    }
-    return n;
-}
-
-}  // namespace
-
 void append_number_text(std::string& line, float value) {
     // Below 1e5 the text always fits in ten characters and is written here
     // directly, in the width that the general conversion (real2charf1)
-    // gives it: that width comes from the same single-precision steps, the
-    // digits from the exact value (a float times 100 is exact in double,
-    // and rounding it to the nearest integer, ties to even, is the correctly
-    // rounded two-decimal conversion). Zero is written without a sign.
-    static const float margin = std::pow(10.0f, -2.0f) + 1e-7f;
+    // gives it, the digits from the exact value (a float times 100 is exact
+    // in double, and rounding it to the nearest integer, ties to even, is
+    // the correctly rounded two-decimal conversion). Zero is written
+    // without a sign.
     const float x = value;
     if (x > -1.0e5f && x < 1.0e5f) {
-        int32_t width = 0;
-        if (x + margin <= -1.0f) width = integer_digits(std::fabs(x) + margin) + 4;
-        else if (x < 0.0f) width = 5;
-        else if (x - margin < 1.0f) width = 4;
-        else width = integer_digits(x + margin) + 3;
+        const int32_t width = console::real2charf1_width(x, 2);
         const double hundredths = std::nearbyint(static_cast<double>(x) * 100.0);
         const auto n = static_cast<int64_t>(std::fabs(hundredths));
         char text[16];
