@@ -7,6 +7,14 @@
 
 namespace plot {
 
+bool read_settings_line(int32_t unit, std::string_view file, const console::Format& layout, std::string& line) {
+    std::string why;
+    if (!console::open_unit(unit, std::string(file), console::OpenStatus::old_file, true, why)) return false;
+    const console::ReadStatus status = console::read_line(unit, line, layout.line_columns());
+    console::close_unit(unit);
+    return status == console::ReadStatus::ok;
+}
+
 bool write_settings_file(int32_t unit, std::string_view file, std::string_view line,
                          const console::RoutineId& routine) {
     std::string why;

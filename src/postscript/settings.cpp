@@ -91,17 +91,9 @@ void ask_orientation(Settings& s) {
 }  // namespace
 
 bool read_settings(Settings& s) {
-    std::string why;
-    if (!console::open_unit(kPlotUnit, std::string(kSettingsFile), console::OpenStatus::old_file, true, why)) {
-        return false;
-    }
-    // Only the columns of the settings line are read: the file is closed
-    // after them, whatever follows.
     const console::Format& layout = console::cached_format("1X,A2,1X,I3,1X,A3,1X,I2");
     std::string line;
-    const console::ReadStatus status = console::read_line(kPlotUnit, line, layout.line_columns());
-    console::close_unit(kPlotUnit);
-    if (status != console::ReadStatus::ok) return false;
+    if (!plot::read_settings_line(kPlotUnit, kSettingsFile, layout, line)) return false;
 
     console::Text<2> overlay_field;
     console::Text<3> orient;

@@ -139,7 +139,6 @@ void intplinit(console::TextRef, int32_t inter) {
     // 1 to 4: the settings file, the box and dialogue, the file rewritten.
     screen::Settings s;
     const bool file_read = screen::read_settings(s);
-    if (!file_read) s = screen::Settings{};
     const bool kept = screen::settings_dialogue(s);
     // The file is said to be written only once it is written and closed; a
     // failure has its own box instead.
@@ -208,8 +207,8 @@ void intnewpage() {
     plot::setter_lines::dashes43();
     console::put(console::io.stdout_unit, "1X,'|',A17,'|',4(A5,'|')", "Domain", "Top", "Bottom", "Left", "Right");
     console::put(console::io.stdout_unit, row, "Window Port", port.top, port.bottom, port.left, port.right);
-    console::put(console::io.stdout_unit, row, "Quartz rectangle", static_cast<int32_t>(std::lround(0.0f + h)), 0, 0,
-                 static_cast<int32_t>(std::lround(0.0f + w)));
+    console::put(console::io.stdout_unit, row, "Quartz rectangle", port.bottom - port.top, 0, 0,
+                 port.right - port.left);
     plot::setter_lines::dashes43();
     console::menutail();
 

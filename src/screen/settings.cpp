@@ -35,16 +35,9 @@ void settings_box(const Settings& s) {
 }  // namespace
 
 bool read_settings(Settings& s) {
-    std::string why;
-    if (!console::open_unit(kSettingsUnit, std::string(kSettingsFile), console::OpenStatus::old_file, true, why))
-        return false;
-    // Only the columns of the settings line are read: the file is closed
-    // after them, whatever follows.
     const console::Format& layout = console::cached_format(kLayout);
     std::string line;
-    const console::ReadStatus status = console::read_line(kSettingsUnit, line, layout.line_columns());
-    console::close_unit(kSettingsUnit);
-    if (status != console::ReadStatus::ok) return false;
+    if (!plot::read_settings_line(kSettingsUnit, kSettingsFile, layout, line)) return false;
     // A line that ends before column 4, or a blank digit, is not a settings
     // line (a blank field would otherwise read as 0).
     if (line.size() < 4 || line[1] == ' ' || line[3] == ' ') return false;

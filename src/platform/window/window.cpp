@@ -74,7 +74,6 @@ struct Layer {
     bool offscreen = false;
     DisplayState state = DisplayState::untried;
     Display* display = nullptr;
-    Atom wm_protocols = 0;
     Atom wm_delete = 0;
     Atom net_wm_name = 0;
     Atom utf8_string = 0;
@@ -142,7 +141,6 @@ bool open_display() {
     // Writing to a server that has gone raises SIGPIPE, which would end the
     // program before the broken connection could be handled.
     std::signal(SIGPIPE, SIG_IGN);
-    layer.wm_protocols = XInternAtom(layer.display, "WM_PROTOCOLS", False);
     layer.wm_delete = XInternAtom(layer.display, "WM_DELETE_WINDOW", False);
     layer.net_wm_name = XInternAtom(layer.display, "_NET_WM_NAME", False);
     layer.utf8_string = XInternAtom(layer.display, "UTF8_STRING", False);
@@ -584,9 +582,7 @@ Context* begin_context(Port* port) {
         if (port == &w.port && w.on_x) {
             cairo_destroy(c.cr);
             c.cr = nullptr;
-            const Bounds kept = w.requested;
             release_x(w);
-            w.requested = kept;
             make_image(w);
             report("==> the plot is drawn off screen");
             make_cairo(&c);
