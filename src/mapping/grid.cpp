@@ -303,44 +303,40 @@ void drawllgrid() {
     }
     console::put(o, "(1x,a,1x,i4)", "LAT-LONG GRID TYPE =", g.itype);
     const gridcounts c = counts_of(g);
-    const float rlat = c.rlat, rlon = c.rlon;
-    const int32_t nmer = c.nmer, npar = c.npar, nptick = c.nptick;
     const bool regular = g.itype == 1;
-    console::put(o, "(1x,a,1x,i4)", "nb of meridians =", nmer + 1);
-
-    walk_meridians(plot_ll, g, c, regular ? nmer : 1);
+    console::put(o, "(1x,a,1x,i4)", "nb of meridians =", c.nmer + 1);
+    walk_meridians(plot_ll, g, c, regular ? c.nmer : 1);
 
     // Ticks point out of the box but for the ticks-in grid.
-    float t = g.ticksize / static_cast<float>(nptick);
+    float t = g.ticksize / static_cast<float>(c.nptick);
     if (g.itype != 3) t = -t;
-    set_align(-10);
-    for (int32_t i = 0; i <= nmer; ++i) {
-        const float lon = grid_position(g.lonmax, rlon, i, nmer, -1.0f);
-        draw_curve(lon, g.latmin, 0.0f, t, nptick);
-        label(lon, g.latmin - 1.5f * g.ticksize, lon, g.ndec);
-    }
-    set_align(-2);
-    for (int32_t i = 0; i <= nmer; ++i) {
-        const float lon = grid_position(g.lonmax, rlon, i, nmer, -1.0f);
-        draw_curve(lon, g.latmax, 0.0f, -t, nptick);
-        label(lon, g.latmax + 1.5f * g.ticksize, lon, g.ndec);
-    }
+    const float gap = 1.5f * g.ticksize;  // from the box to a label
+    // Ticks of tick length (dlon, dlat) at every meridian on the parallel
+    // lat, or at every parallel on the meridian lon, each with its label.
+    auto meridian_ticks = [&](int32_t align, float lat, float dlat, float label_lat) {
+        set_align(align);
+        for (int32_t i = 0; i <= c.nmer; ++i) {
+            const float lon = grid_position(g.lonmax, c.rlon, i, c.nmer, -1.0f);
+            draw_curve(lon, lat, 0.0f, dlat, c.nptick);
+            label(lon, label_lat, lon, g.ndec);
+        }
+    };
+    auto parallel_ticks = [&](int32_t align, float lon, float dlon, float label_lon) {
+        set_align(align);
+        for (int32_t i = 0; i <= c.npar; ++i) {
+            const float lat = grid_position(g.latmin, c.rlat, i, c.npar, 1.0f);
+            draw_curve(lon, lat, dlon, 0.0f, c.nptick);
+            label(label_lon, lat, lat, g.ndec);
+        }
+    };
+    meridian_ticks(-10, g.latmin, t, g.latmin - gap);
+    meridian_ticks(-2, g.latmax, -t, g.latmax + gap);
 
-    console::put(o, "(1x,a,1x,i4)", "nb of parallels =", npar + 1);
-    walk_parallels(plot_ll, g, c, regular ? npar : 1);
+    console::put(o, "(1x,a,1x,i4)", "nb of parallels =", c.npar + 1);
+    walk_parallels(plot_ll, g, c, regular ? c.npar : 1);
 
-    set_align(-5);
-    for (int32_t i = 0; i <= npar; ++i) {
-        const float lat = grid_position(g.latmin, rlat, i, npar, 1.0f);
-        draw_curve(g.lonmax, lat, -t, 0.0f, nptick);
-        label(g.lonmax + 1.5f * g.ticksize, lat, lat, g.ndec);
-    }
-    set_align(-7);
-    for (int32_t i = 0; i <= npar; ++i) {
-        const float lat = grid_position(g.latmin, rlat, i, npar, 1.0f);
-        draw_curve(g.lonmin, lat, t, 0.0f, nptick);
-        label(g.lonmin - 1.5f * g.ticksize, lat, lat, g.ndec);
-    }
+    parallel_ticks(-5, g.lonmax, -t, g.lonmax + gap);
+    parallel_ticks(-7, g.lonmin, t, g.lonmin - gap);
     console::menutail();
 }
 
