@@ -10,7 +10,10 @@
 # a pipe so that the limit does not cut it.
 # A <case>.prepare file holds shell commands run in the working folder
 # before the program: they make input files too large to keep with the
-# case (sparse files of hundreds of megabytes). A <case>.memory file holds
+# case (sparse files of hundreds of megabytes), or links to a device that
+# never ends (/dev/zero), which the tree itself must not hold. A case
+# without <case>.answers reads the file `answers` that its .prepare made.
+# A <case>.memory file holds
 # the most memory in MiB that the run may take: the program runs with its
 # address space held to it (or, when built with the address sanitizer,
 # which reserves a vast address space, with its resident size held to it),
@@ -23,6 +26,9 @@ trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
 cd "$work"
 [ -f "$dir/$name.prepare" ] && bash -e "$dir/$name.prepare"
+answers="$dir/$name.answers"
+[ -e "$answers" ] || answers="$work/answers"
+[ -e "$answers" ] || { echo "no answers for $name"; exit 1; }
 run=(timeout 20)
 memory=""
 if [ -f "$dir/$name.memory" ]; then
@@ -45,10 +51,10 @@ start=$(date +%s%N)
 set +e
 if [ -f "$dir/$name.limit" ]; then
   limit="$(cat "$dir/$name.limit")"
-  ( ulimit -f "$limit" && exec "${run[@]}" "$prog" < "$dir/$name.answers" 2>&1 ) | cat > transcript.raw
+  ( ulimit -f "$limit" && exec "${run[@]}" "$prog" < "$answers" 2>&1 ) | cat > transcript.raw
   rc=${PIPESTATUS[0]}
 else
-  "${run[@]}" "$prog" < "$dir/$name.answers" > transcript.raw 2>&1
+  "${run[@]}" "$prog" < "$answers" > transcript.raw 2>&1
   rc=$?
 fi
 set -e
