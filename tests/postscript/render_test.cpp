@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/iocom.hpp"
+#include "console/text.hpp"
 #include "plot/attributes.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/primitives.hpp"
@@ -223,7 +224,14 @@ INSTANTIATE_TEST_SUITE_P(TypesOrientationsColours, PsRender,
                          ::testing::Values(RenderCase{1, "P  ", true}, RenderCase{1, "P  ", false},
                                            RenderCase{1, "LUS", true}, RenderCase{1, "LA4", false},
                                            RenderCase{2, "P  ", true}, RenderCase{2, "P  ", false},
-                                           RenderCase{2, "LUS", false}, RenderCase{2, "LA4", true}));
+                                           RenderCase{2, "LUS", false}, RenderCase{2, "LA4", true}),
+                         [](const ::testing::TestParamInfo<RenderCase>& info) {
+                             // For example "type1_P_colour", "type2_LA4_black".
+                             std::string orient(info.param.orient);
+                             orient.erase(orient.find_last_not_of(' ') + 1);
+                             return console::joined({"type", std::to_string(info.param.type), "_", orient,
+                                                     info.param.colour ? "_colour" : "_black"});
+                         });
 
 }  // namespace
 }  // namespace ps_test
