@@ -8,6 +8,7 @@
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "console/stop.hpp"
+#include "console/units.hpp"
 
 namespace console {
 
@@ -65,6 +66,9 @@ void beginaltsi(int32_t unit, TextRef name, int32_t flag) {
     }
     if (io.lwito(1)) submenuhead(kBeginaltsi);
     opef2(name, Text<25>("alternate standard input"), unit, "old", flag);
+    // Each answer line is read whole, so that a line without end is refused
+    // once, as a line, and ends the command file.
+    pass_over_cut_lines_at_once(unit);
     io.stdin_unit = unit;
     io.cmdfile_open = true;
     io.lwito(2) = false;

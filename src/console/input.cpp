@@ -46,7 +46,7 @@ AnswerStatus read_answer_line(std::string& line, bool& cut) {
     const ReadStatus s = read_keyboard_or_unit(unit, line);
     cut = s == ReadStatus::ok && line_was_cut(unit);
     if (s == ReadStatus::ok) return AnswerStatus::ok;
-    if (unit != 5 && io.cmdfile_open) {
+    if (s == ReadStatus::eof && unit != 5 && io.cmdfile_open) {
         command_file_ended();
         return AnswerStatus::ask_again;
     }

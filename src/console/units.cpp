@@ -23,8 +23,9 @@ namespace {
 constexpr int kMaxUnit = 100;
 constexpr std::size_t kInBuffer = 1 << 20;
 // A line that goes on past this many bytes is no text line: passing over
-// its rest fails there, so that a file that never ends its line (a device
-// such as /dev/zero) cannot hold a reader for ever.
+// its rest fails there and the file counts as ended, so that a file that
+// never ends its line (a device such as /dev/zero) cannot hold a reader for
+// ever, and nothing of such a line is ever read as a line of its own.
 constexpr int64_t kMaxLineBytes = int64_t{1} << 30;
 
 struct Unit {
@@ -40,6 +41,7 @@ struct Unit {
     bool at_end = false;
     bool first_line = true;  // the next line read is the file's first
     bool skip_rest = false;  // the rest of a cut line is still to be passed over
+    bool rests_at_once = false;  // the rest of a cut line is passed over as it is read
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
     std::string line;  // a line that spans two buffer fills, or stdin's line
@@ -136,18 +138,34 @@ void finish_line(Unit& u, std::string_view& v, bool whole, std::size_t max_chars
 
 bool is_leading_blank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::string_view kBlankBlock = "                                                                ";
+static_assert(kBlankBlock.size() == 64);
+
+// A line of a file has gone on past kMaxLineBytes: the file ends there.
+bool end_at_endless_line(Unit& u) {
+    u.at_end = true;
+    u.skip_rest = false;
+    u.pos = u.len = 0;
+    return false;
+}
+
 // Passes over the blanks and tabs that start a line of a file, without
-// storing them. False when
-// the file cannot be read or the blanks go on past kMaxLineBytes; at the end
-// of the file `u.line_bytes` tells whether any were passed over.
+// storing them. False when the file cannot be read or the blanks go on past
+// kMaxLineBytes; at the end of the file `u.line_bytes` tells whether any
+// were passed over.
 bool skip_leading_blanks(Unit& u) {
     while (refill(u)) {
         const char* const data = u.buf.data();
         const std::size_t from = u.pos;
+        // Runs of blanks a block at a time first: a line padded with a
+        // gigabyte of them is passed over as fast as the rest of a line.
+        while (u.len - u.pos >= kBlankBlock.size() &&
+               std::memcmp(data + u.pos, kBlankBlock.data(), kBlankBlock.size()) == 0)
+            u.pos += kBlankBlock.size();
         while (u.pos < u.len && is_leading_blank(data[u.pos])) ++u.pos;
         u.line_bytes += static_cast<int64_t>(u.pos - from);
         if (u.pos < u.len) return true;
-        if (u.line_bytes > kMaxLineBytes) return false;
+        if (u.line_bytes > kMaxLineBytes) return end_at_endless_line(u);
     }
     return !u.failed;
 }
@@ -168,7 +186,7 @@ bool skip_line_rest(Unit& u) {
         } else {
             u.line_bytes += static_cast<int64_t>(u.len - u.pos);
             u.pos = u.len;
-            if (u.line_bytes > kMaxLineBytes) return false;
+            if (u.line_bytes > kMaxLineBytes) return end_at_endless_line(u);
         }
     }
     return true;
@@ -461,6 +479,13 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
                 line = stored(room);
                 u->pos = u->len;
                 u->skip_rest = true;
+                if (u->rests_at_once) {
+                    // Passing over refills the buffer: the stored part is
+                    // kept in the unit's line first.
+                    if (!carried) u->line.assign(line);
+                    if (!skip_line_rest(*u)) return ReadStatus::error;
+                    line = u->line;
+                }
                 finish_line(*u, line, false, max_chars);
                 return ReadStatus::ok;
             }
@@ -479,6 +504,11 @@ ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars, Lea
     if (s == ReadStatus::ok) line.assign(v);
     else line.clear();
     return s;
+}
+
+void pass_over_cut_lines_at_once(int32_t unit) {
+    Unit* u = unit_of(unit);
+    if (u && u->kind == Unit::Kind::file_in) u->rests_at_once = true;
 }
 
 bool line_was_cut(int32_t unit) {

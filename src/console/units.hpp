@@ -80,14 +80,20 @@ enum class LeadingBlanks { kept, passed_over };
 // Reads one line without its line feed; a trailing carriage return is
 // dropped, and a UTF-8 byte-order mark at the start of a file's first line.
 // At most `max_chars` characters are kept (see above). A line that goes on
-// past a gigabyte is a read error; on the standard input the input then
-// counts as ended, so that an input that never ends its line (a device such
-// as /dev/zero) cannot hold the program for ever.
+// past a gigabyte is a read error, found where its rest is passed over, and
+// the input (file or standard input) then counts as ended, so that an input
+// that never ends its line (a device such as /dev/zero) cannot hold the
+// program for ever and no part of that line is read as a line.
 ReadStatus read_line(int32_t unit, std::string& line, std::size_t max_chars,
                      LeadingBlanks leading = LeadingBlanks::kept);
 // As read_line; the view stays valid until the next read of the unit.
 ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_chars,
                           LeadingBlanks leading = LeadingBlanks::kept);
+// Makes a file unit pass over the rest of a cut line as the line is read,
+// as the keyboard does, instead of at the next read: each line read is then
+// a whole line, and one that goes on past a gigabyte is the read error of
+// that line itself (for a command file, whose lines are answers).
+void pass_over_cut_lines_at_once(int32_t unit);
 // Whether the last line read on the unit was longer than what was kept of it.
 bool line_was_cut(int32_t unit);
 // Rewinds an input unit to its first line.

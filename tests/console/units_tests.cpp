@@ -104,16 +104,46 @@ TEST_F(UnitLines, RewindAfterACutLineStartsAtTheFirstLine) {
     EXPECT_FALSE(console::line_was_cut(kUnit));
 }
 
+// A line that never ends is one read error, after which the file counts as
+// ended: no part of it is read again as a line. A unit that passes over the
+// rest of a cut line at once (a command file) finds it on that line's read.
 TEST_F(UnitLines, ALineThatNeverEndsIsAReadErrorNotAnEndlessRead) {
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
-    std::string why;
-    ASSERT_TRUE(console::open_unit(kUnit, "/dev/zero", console::OpenStatus::old_file, true, why)) << why;
-    std::string line;
-    ASSERT_EQ(console::read_line(kUnit, line, 10), ReadStatus::ok);
-    EXPECT_EQ(line, std::string(10, '\0'));
-    EXPECT_TRUE(console::line_was_cut(kUnit));
-    // Passing over the rest gives up after a gigabyte.
-    EXPECT_EQ(console::read_line(kUnit, line, 10), ReadStatus::error);
+    for (const bool at_once : {false, true}) {
+        SCOPED_TRACE(at_once ? "rest passed over at once" : "rest passed over at the next read");
+        std::string why;
+        ASSERT_TRUE(console::open_unit(kUnit, "/dev/zero", console::OpenStatus::old_file, true, why)) << why;
+        if (at_once) console::pass_over_cut_lines_at_once(kUnit);
+        std::string line;
+        if (!at_once) {
+            ASSERT_EQ(console::read_line(kUnit, line, 10), ReadStatus::ok);
+            EXPECT_EQ(line, std::string(10, '\0'));
+            EXPECT_TRUE(console::line_was_cut(kUnit));
+        }
+        // Passing over the rest gives up after a gigabyte.
+        EXPECT_EQ(console::read_line(kUnit, line, 10), ReadStatus::error);
+        EXPECT_EQ(console::read_line(kUnit, line, 10), ReadStatus::eof);
+        EXPECT_EQ(console::read_line(kUnit, line, 10, console::LeadingBlanks::passed_over), ReadStatus::eof);
+        console::close_unit(kUnit);
+    }
+}
+
+// A unit that passes over the rest of a cut line at once keeps what it
+// kept of the line, whether the line ended in the first buffer or several
+// later, and reads the next line whole.
+TEST_F(UnitLines, RestsPassedOverAtOnceKeepTheCutLine) {
+    const LineCase cases[] = {
+        {"a short cut line", "abcdef\nnext\n", 3, {{"abc", true}, {"nex", true}}},
+        {"a line carried across buffers, then cut",
+         console::joined({std::string(kMiB - 2, 'a'), "bcd", std::string(3 * kMiB, 'e'), "\nnext\n"}), kMiB + 1,
+         {{console::joined({std::string(kMiB - 2, 'a'), "bcd"}), true}, {"next", false}}},
+    };
+    for (const LineCase& c : cases) {
+        open_text(c.text);
+        console::pass_over_cut_lines_at_once(kUnit);
+        EXPECT_EQ(all_lines(c.max_chars), c.expected) << c.what;
+        console::close_unit(kUnit);
+    }
 }
 
 // Runs `body` with the process's standard input read from the file at

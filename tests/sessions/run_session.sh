@@ -20,7 +20,7 @@
 # and its peak resident size must stay within it.
 # Usage: run_session.sh <program> <case-folder> <case-name> [--update]
 set -euo pipefail
-prog="$1"; dir="$2"; name="$3"; update="${4:-}"
+prog="$(realpath "$1")"; dir="$(cd "$2" && pwd)"; name="$3"; update="${4:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
