@@ -211,7 +211,7 @@ void batch(benchmark::State& state, bool piped) {
             state.SkipWithError("the screen program failed on the batch");
             break;
         }
-    state.counters["on_screen"] = std::getenv("DISPLAY") ? 1 : 0;
+    state.counters["display"] = std::getenv("DISPLAY") ? 1 : 0;
     state.counters["line_files"] = kRuns * kFilesPerRun;
     fs::remove_all(work);
 }
