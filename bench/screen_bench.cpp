@@ -5,10 +5,21 @@
 // (deplot, one per piece). The window is on the X display named by DISPLAY,
 // or off screen when there is none. Pushes to the window are batched in
 // time, so the cost per segment stays that of the drawing itself.
+//
+// Then the screen program itself on a batch of answers: a map of Australia
+// and 20 RUNs of 50 line files each, every file one polygon drawn point by
+// point (1,000 line files), the answers given through a pipe that already
+// holds them all or read from a command file. The two cost the same when
+// the program does nothing at a keyboard read that does not wait.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,8 +131,119 @@ void BM_PenPaths(benchmark::State& state) {
     finish(state, c);
 }
 
+constexpr int kRuns = 20;
+constexpr int kFilesPerRun = 50;
+
+// The answers after the first Return: a map of 105 to 165 E and 45 to 5 S,
+// the RUNs (the first opens the window and names it, the others clear it),
+// each with its line files of the one-polygon Australian shoreline, then
+// the end of the program and the closing Return.
+std::string batch_answers() {
+    std::string a = "2001\n320\n11\n-45\n12\n-5\n13\n10\n21\n105\n22\n165\n23\n10\n99\n";
+    for (int r = 0; r < kRuns; ++r) {
+        a += r == 0 ? "1000\n\nBatch\n99\n" : "1000\n0\n99\n";
+        for (int k = 0; k < kFilesPerRun; ++k) a += "5\naustralia_h_395.gshhs\n";
+        a += "99\n";
+    }
+    return a + "99\n9999\n\n";
+}
+
+// A working folder with the settings file (set-up 1, smoothing on), the
+// polygon and the batch as a command file.
+bool prepare_batch(benchmark::State& state, fs::path& work) {
+    work = fs::temp_directory_path() / std::string("kov_screen_bench_").append(std::to_string(::getpid()));
+    fs::create_directories(work);
+    std::error_code ec;
+    fs::copy_file(fs::path(KOV_SOURCE_DIR) / "tests" / "data" / "screen" / "australia_h_395.gshhs",
+                  work / "australia_h_395.gshhs", fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        state.SkipWithError("tests/data/screen/australia_h_395.gshhs not found");
+        return false;
+    }
+    std::ofstream(work / "tolvu1_ini_u.txt") << " 1 1\n    \n";
+    std::ofstream(work / "batch.txt") << batch_answers();
+    return true;
+}
+
+// Runs the screen program in the folder with its standard input from a pipe
+// that is given `answers` at once and then closed; what it prints goes to
+// /dev/null. False when it could not be run or did not end well.
+bool run_piped(const fs::path& work, const std::string& answers) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        ::dup2(fds[0], STDIN_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        if (::chdir(work.c_str()) != 0) ::_exit(127);
+        ::execl(KOV_QZ_PROGRAM, KOV_QZ_PROGRAM, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[0]);
+    bool written = true;
+    for (std::size_t at = 0; at < answers.size();) {
+        const ssize_t n = ::write(fds[1], answers.data() + at, answers.size() - at);
+        if (n <= 0) {
+            written = false;
+            break;
+        }
+        at += static_cast<std::size_t>(n);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The batch answered through the pipe (`piped`) or read from the command
+// file, which the keyboard names after the main menu's 5000 and 5001.
+void batch(benchmark::State& state, bool piped) {
+    fs::path work;
+    if (!prepare_batch(state, work)) return;
+    const std::string answers = std::string("\n").append(piped ? batch_answers() : "5000\n5001\nbatch.txt\n");
+    for (auto _ : state)
+        if (!run_piped(work, answers)) {
+            state.SkipWithError("the screen program failed on the batch");
+            break;
+        }
+    state.counters["display"] = std::getenv("DISPLAY") ? 1 : 0;
+    state.counters["line_files"] = kRuns * kFilesPerRun;
+    fs::remove_all(work);
+}
+
+void BM_BatchPiped(benchmark::State& state) { batch(state, true); }
+void BM_BatchCommandFile(benchmark::State& state) { batch(state, false); }
+
+// 5,000 piped answers at the line-file question (a type out of range and
+// the Return after its error box, 2,500 times), after the polygon, whose
+// path is then open (argument 1), or before it, with no path open (0).
+void BM_PipedAnswers(benchmark::State& state) {
+    fs::path work;
+    if (!prepare_batch(state, work)) return;
+    std::string answers = "\n2001\n320\n11\n-45\n12\n-5\n13\n10\n21\n105\n22\n165\n23\n10\n99\n1000\n\nBatch\n99\n";
+    const std::string polygon = "5\naustralia_h_395.gshhs\n";
+    if (state.range(0) == 1) answers += polygon;
+    for (int k = 0; k < 2500; ++k) answers += "0\n\n";
+    if (state.range(0) == 0) answers += polygon;
+    answers += "99\n99\n9999\n\n";
+    for (auto _ : state)
+        if (!run_piped(work, answers)) {
+            state.SkipWithError("the screen program failed on the answers");
+            break;
+        }
+    fs::remove_all(work);
+}
+
 BENCHMARK(BM_Polylines)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PenPaths)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchPiped)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchCommandFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PipedAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

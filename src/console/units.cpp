@@ -3,6 +3,7 @@
 #include "console/input.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kMaxUnit = 100;
 constexpr std::size_t kInBuffer = 1 << 20;
+// The standard input takes at most this much of what has arrived at a time
+// (a pipe holds as much).
+constexpr std::size_t kStdinBuffer = 1 << 16;
 // A line that goes on past this many bytes is no text line: passing over
 // its rest fails there and the file counts as ended, so that a file that
 // never ends its line (a device such as /dev/zero) cannot hold a reader for
@@ -34,7 +38,7 @@ struct Unit {
     std::FILE* fp = nullptr;
     std::string path;
     bool failed = false;
-    // Buffered input of files and texts.
+    // Buffered input of files, texts and the standard input.
     std::vector<char> buf;
     std::vector<char> outbuf;  // the output buffer of a file, owned by the unit
     std::size_t pos = 0, len = 0;
@@ -194,36 +198,74 @@ bool skip_line_rest(Unit& u) {
 
 enum class StdinLine { read, end, too_long };
 
-// Passes over the rest of a line of the standard input, of which `bytes`
-// were read, up to and with its line feed, a piece at a time through the
-// unit's buffer (which the standard input does not otherwise use); false
-// when the line goes on past kMaxLineBytes.
-bool skip_stdin_rest(Unit& u, int64_t bytes) {
-    constexpr int kPiece = 1 << 16;
-    u.buf.resize(kPiece);
+void (*keyboard_read_hook)() = nullptr;
+
+// Whether a read of the descriptor returns at once: bytes have arrived, or
+// the input has ended or failed. A poll that fails counts as a wait.
+bool input_arrived(int fd) {
+    pollfd p{fd, POLLIN, 0};
     while (true) {
-        // The piece may hold nul bytes: a line feed read is found by
-        // searching a buffer that held none before the read.
-        std::memset(u.buf.data(), ' ', kPiece);
-        if (!::fgets_unlocked(u.buf.data(), kPiece, u.fp)) return true;  // the end of the input
-        if (std::memchr(u.buf.data(), '\n', kPiece - 1)) return true;
-        bytes += kPiece - 1;
-        if (bytes > kMaxLineBytes) return false;
+        const int n = ::poll(&p, 1, 0);
+        if (n >= 0) return n > 0;
+        if (errno != EINTR) return false;
     }
 }
 
-// A line of the standard input, read a character at a time (a keyboard
-// gives its line only when it ends): at most `keep` characters are stored,
-// after the leading blanks when they are passed over; the rest of the line
-// is passed over. A line that goes on past kMaxLineBytes is not read to
-// its end.
+// The standard input is read through the unit's own buffer, with what has
+// arrived taken at once (a keyboard gives a line at a time), so that the
+// unit knows what it holds: only when it holds nothing and nothing has
+// arrived does a read wait, and the keyboard hook runs just before. False
+// at the end of the input (a failed read too), which stays ended.
+bool fill_stdin(Unit& u) {
+    if (u.pos < u.len) return true;
+    if (u.at_end) return false;
+    if (u.buf.size() < kStdinBuffer) u.buf.resize(kStdinBuffer);
+    const int fd = ::fileno(u.fp);
+    if (keyboard_read_hook && !input_arrived(fd)) keyboard_read_hook();
+    ssize_t n = 0;
+    do n = ::read(fd, u.buf.data(), u.buf.size());
+    while (n < 0 && errno == EINTR);
+    u.pos = 0;
+    u.len = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (n <= 0) u.at_end = true;
+    return n > 0;
+}
+
+// The next byte of the standard input, or EOF at its end.
+int next_stdin_byte(Unit& u) {
+    if (!fill_stdin(u)) return EOF;
+    return static_cast<unsigned char>(u.buf[u.pos++]);
+}
+
+// Passes over the rest of a line of the standard input, of which `bytes`
+// were read, up to and with its line feed; false when the line goes on
+// past kMaxLineBytes.
+bool skip_stdin_rest(Unit& u, int64_t bytes) {
+    while (fill_stdin(u)) {
+        const char* start = u.buf.data() + u.pos;
+        const std::size_t avail = u.len - u.pos;
+        if (const void* nl = std::memchr(start, '\n', avail)) {
+            u.pos += static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
+            return true;
+        }
+        u.pos = u.len;
+        bytes += static_cast<int64_t>(avail);
+        if (bytes > kMaxLineBytes) return false;
+    }
+    return true;  // the end of the input
+}
+
+// A line of the standard input, read a character at a time: at most `keep`
+// characters are stored, after the leading blanks when they are passed
+// over; the rest of the line is passed over. A line that goes on past
+// kMaxLineBytes is not read to its end.
 StdinLine read_stdin_line(Unit& u, std::size_t keep, LeadingBlanks leading, bool& whole) {
     u.line.clear();
     whole = true;
     bool in_leading_blanks = leading == LeadingBlanks::passed_over;
     int64_t bytes = 0;
     int c = 0;
-    while ((c = ::getc_unlocked(u.fp)) != EOF) {
+    while ((c = next_stdin_byte(u)) != EOF) {
         if (c == '\n') return StdinLine::read;
         if (++bytes > kMaxLineBytes) return StdinLine::too_long;
         if (in_leading_blanks && is_leading_blank(static_cast<char>(c))) continue;
@@ -235,11 +277,8 @@ StdinLine read_stdin_line(Unit& u, std::size_t keep, LeadingBlanks leading, bool
         whole = false;
         return skip_stdin_rest(u, bytes) ? StdinLine::read : StdinLine::too_long;
     }
-    if (std::ferror(u.fp)) std::clearerr(u.fp);
     return bytes > 0 ? StdinLine::read : StdinLine::end;
 }
-
-void (*keyboard_read_hook)() = nullptr;
 
 }  // namespace
 
@@ -407,12 +446,11 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         // show first (not before every line of a data file: that is the
         // reader's hot path).
         flush_unit(6);
-        if (keyboard_read_hook) keyboard_read_hook();
-        if (u->at_end) return ReadStatus::eof;
+        if (u->at_end && u->pos == u->len) return ReadStatus::eof;
         bool whole = true;
         switch (read_stdin_line(*u, stored_chars(max_chars), leading, whole)) {
         case StdinLine::read: break;
-        case StdinLine::end: u->at_end = true; return ReadStatus::eof;
+        case StdinLine::end: return ReadStatus::eof;
         case StdinLine::too_long:
             // An input that does not end its line within a gigabyte is no
             // keyboard: its line is unreadable, and the input ends there.

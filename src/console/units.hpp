@@ -51,8 +51,10 @@ int64_t unit_bytes_on_file(int32_t unit);
 // Flushes every open unit (before a stop at once).
 void flush_all_units();
 
-// A routine run before every read of the keyboard, where the program may
-// wait (the screen driver shows its pending drawing there); null for none.
+// A routine run just before a read of the keyboard waits: when none of the
+// answer has arrived yet, neither held from an earlier read nor ready on
+// the standard input (the screen driver shows its pending drawing there);
+// null for none.
 void set_keyboard_read_hook(void (*hook)());
 
 // Lines are read up to what their reader can use. A reader names the most

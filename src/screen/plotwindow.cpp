@@ -64,19 +64,21 @@ void bounds_table(const win::Bounds& screen_bounds) {
 // The layer's notes (no display, a failed window or context) on the console.
 void report_line(std::string_view line) { say(line); }
 
-// The window follows the plot before the program waits at the keyboard,
-// the pen path that is still open included.
-void before_keyboard_read() {
-    show_open_path();
-    win::push_pending();
-}
-
 // trunc(factor * length) in single precision.
 int32_t truncated(float factor, int32_t length) {
     return static_cast<int32_t>(std::trunc(factor * static_cast<float>(length)));
 }
 
 }  // namespace
+
+// The window follows the plot before the program waits at the keyboard,
+// the pen path that is still open included. Without a display nobody sees
+// the window, so nothing is shown or copied.
+void before_keyboard_read() {
+    if (!win::on_screen()) return;
+    show_open_path();
+    win::push_pending();
+}
 
 void window_rectangle(const win::Bounds& screen_bounds) {
     wds.itop = screen_bounds.top + kMargin;

@@ -61,8 +61,7 @@ void endpath() {
 
 void show_open_path() {
     if (qz.qzpath != 1) return;
-    platform::window::show_path(qz.qzcontext, path_is_dot());
-    platform::window::synchronize(qz.qzcontext);
+    if (platform::window::show_path(qz.qzcontext, path_is_dot())) platform::window::synchronize(qz.qzcontext);
 }
 
 void stroke_colour(int32_t i) {

@@ -51,7 +51,8 @@ const PageSetup& page_setup(int32_t ipagesetup);
 void endpath();
 
 // Shows the path that deplot left open, as it stands, while the program
-// waits for an answer; the path stays open and goes on as one path.
+// waits for an answer; the path stays open and goes on as one path. A path
+// already shown, with nothing drawn since, is left as it is on the screen.
 void show_open_path();
 
 // The path being built, for its stroke: after path_start at its first

@@ -146,13 +146,12 @@ TEST_F(UnitLines, RestsPassedOverAtOnceKeepTheCutLine) {
     }
 }
 
-// Runs `body` with the process's standard input read from the file at
-// `path`, on a fresh set of units (unit 5 reads the standard input).
+// Runs `body` with the process's standard input read from the descriptor
+// `fd` (which it takes over), on a fresh set of units (unit 5 reads the
+// standard input).
 template <class Body>
-void with_stdin_from(const fs::path& path, Body body) {
+void with_stdin_on(int fd, Body body) {
     const int saved = ::dup(STDIN_FILENO);
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0) << path;
     ::dup2(fd, STDIN_FILENO);
     ::close(fd);
     std::clearerr(stdin);
@@ -164,6 +163,14 @@ void with_stdin_from(const fs::path& path, Body body) {
     ::dup2(saved, STDIN_FILENO);
     ::close(saved);
     console::reset_units();
+}
+
+// As with_stdin_on, with the standard input read from the file at `path`.
+template <class Body>
+void with_stdin_from(const fs::path& path, Body body) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << path;
+    with_stdin_on(fd, body);
 }
 
 // A free-format reader passes over the blanks and tabs that start a line
@@ -210,6 +217,48 @@ TEST_F(UnitLines, AStandardInputThatNeverEndsItsLineEnds) {
         EXPECT_EQ(console::read_line(5, line, 10), ReadStatus::error);
         EXPECT_EQ(console::read_line(5, line, 10), ReadStatus::eof);
     });
+}
+
+// The keyboard hook of this test types the answer that the read waits for
+// into the pipe that is the standard input.
+int g_waits = 0;
+int g_keyboard = -1;
+void type_answer() {
+    ++g_waits;
+    if (g_keyboard >= 0 && ::write(g_keyboard, "typed\n", 6) != 6) g_keyboard = -1;
+}
+
+// The keyboard hook runs before a read of the standard input that would
+// wait, and only then: not while the answer has arrived, whether it is
+// still in the pipe or was taken from it with an earlier line, nor once the
+// input has ended.
+TEST_F(UnitLines, TheKeyboardHookRunsOnlyBeforeAReadThatWaits) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "one\ntwo\n", 8), 8);
+    g_waits = 0;
+    g_keyboard = fds[1];
+    console::set_keyboard_read_hook(type_answer);
+    ::alarm(60);  // a read that waits for an answer nobody types ends the test
+    with_stdin_on(fds[0], [&] {
+        std::string line;
+        for (const char* answer : {"one", "two"}) {
+            EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::ok);
+            EXPECT_EQ(line, answer);
+        }
+        EXPECT_EQ(g_waits, 0);
+        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::ok);
+        EXPECT_EQ(line, "typed");
+        EXPECT_EQ(g_waits, 1);
+        ::close(fds[1]);
+        g_keyboard = -1;
+        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::eof);
+        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::eof);
+        EXPECT_EQ(g_waits, 1);
+    });
+    ::alarm(0);
+    console::set_keyboard_read_hook(nullptr);
+    if (g_keyboard >= 0) ::close(g_keyboard);
 }
 
 // Free-format reads of lines longer than what is kept of them: values within

@@ -7,6 +7,7 @@
 #include "plot/device.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/state.hpp"
+#include "screen/plotwindow.hpp"
 #include "screen/view.hpp"
 #include "screen_fixture.hpp"
 
@@ -238,6 +239,21 @@ TEST_F(ScreenDrawing, OpenPenPathShowsWhileWaitingAndStaysOnePath) {
     // With no path open there is nothing to show.
     plot::intnewpage();
     screen::show_open_path();
+    read_window();
+    int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    EXPECT_FALSE(ink_box(xmin, ymin, xmax, ymax));
+}
+
+// Without a display nobody sees the window: a wait at the keyboard copies
+// nothing and leaves the picture as it is, the open path unstroked.
+TEST_F(ScreenDrawing, AWaitOffScreenShowsNothing) {
+    open_plot(" 3 1");
+    plot::deplot(100.0f, 100.0f, 0);
+    plot::deplot(300.0f, 140.0f, 1);
+    const platform::window::Work before = platform::window::work_done();
+    screen::before_keyboard_read();
+    EXPECT_EQ(platform::window::work_done().copies, before.copies);
+    EXPECT_EQ(screen::qz.qzpath, 1);
     read_window();
     int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     EXPECT_FALSE(ink_box(xmin, ymin, xmax, ymax));

@@ -84,6 +84,7 @@ struct Layer {
     std::string text;          // converted texts, reused
     int x_error = 0;           // code of the last X protocol error, 0 when none
     bool lost = false;         // the connection to the display broke
+    Work work{};
 };
 
 Layer layer;
@@ -231,6 +232,7 @@ void push_now() {
     layer.pending = false;
     layer.last_push = std::chrono::steady_clock::now();
     if (display_lost() || !w.in_use || !w.on_x) return;
+    ++layer.work.pushes;
     cairo_surface_flush(w.port.surface);
     // Setting the background again makes sure the server repaints from the
     // pixmap's present content.
@@ -432,6 +434,8 @@ void force_offscreen(bool offscreen) {
 
 bool on_screen() { return layer.window.in_use ? layer.window.on_x : layer.state == DisplayState::open; }
 
+Work work_done() { return layer.work; }
+
 Bounds main_screen_bounds() {
     if (open_display() && !layer.offscreen) {
         const int screen = DefaultScreen(layer.display);
@@ -629,8 +633,8 @@ void stroke_path(Context* c, bool round_caps) {
     stroke(c, round_caps, false);
 }
 
-void show_path(Context* c, bool round_caps) {
-    if (c->under_path) return;
+bool show_path(Context* c, bool round_caps) {
+    if (c->under_path) return false;
     // The picture is copied where it lives (on the X server for a window).
     const Port* port = c->port;
     cairo_surface_t* kept = cairo_surface_create_similar(port->surface, CAIRO_CONTENT_COLOR, port->width, port->height);
@@ -642,10 +646,12 @@ void show_path(Context* c, bool round_caps) {
     cairo_destroy(copy);
     if (!copied) {
         cairo_surface_destroy(kept);
-        return;
+        return false;
     }
     c->under_path = kept;
+    ++layer.work.copies;
     stroke(c, round_caps, true);
+    return true;
 }
 
 void fill_stroke_path(Context* c, bool round_caps) {

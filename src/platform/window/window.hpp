@@ -10,7 +10,8 @@
 // window's background: the X server repaints the window from it by itself
 // whenever it is uncovered. Pushing the drawing to the screen (synchronise)
 // is batched in time; what is still pending is pushed by flush() and by
-// push_pending(), which the driver runs before every read of the keyboard.
+// push_pending(), which the driver runs before the program waits at the
+// keyboard.
 //
 // When no X display can be opened (no DISPLAY, a refused connection) the
 // layer says so once through the reporter and draws on an image surface
@@ -62,6 +63,13 @@ void set_reporter(Reporter reporter);
 void force_offscreen(bool offscreen);
 // Whether windows are real X windows (false: image surfaces).
 bool on_screen();
+// Test hook: what the layer has done since the program started: pictures
+// copied to show a path (show_path) and pushes of drawing to an X window.
+struct Work {
+    int64_t copies = 0;
+    int64_t pushes = 0;
+};
+Work work_done();
 
 // The main screen's bounds; opens the display connection at the first call.
 Bounds main_screen_bounds();
@@ -101,8 +109,8 @@ void fill_stroke_path(Context* c, bool round_caps = false);
 // kept too: the next drawing call puts it back first, so the path, drawn on
 // or not, is painted once when it is stroked, as if it had never been
 // shown. Showing it again before that does nothing. When the picture
-// cannot be kept, the path is not shown.
-void show_path(Context* c, bool round_caps = false);
+// cannot be kept, the path is not shown. True when it was shown now.
+bool show_path(Context* c, bool round_caps = false);
 
 // Colours with components 0 to 1; the fill colour also paints texts.
 void set_stroke_rgb(Context* c, float red, float green, float blue, float alpha);
