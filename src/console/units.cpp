@@ -211,6 +211,12 @@ bool input_arrived(int fd) {
     }
 }
 
+// Runs the keyboard hook when a read of the standard input would wait:
+// the unit holds nothing and nothing has arrived.
+void run_hook_if_waiting(const Unit& u) {
+    if (keyboard_read_hook && u.pos == u.len && !u.at_end && !input_arrived(::fileno(u.fp))) keyboard_read_hook();
+}
+
 // The standard input is read through the unit's own buffer, with what has
 // arrived taken at once (a keyboard gives a line at a time), so that the
 // unit knows what it holds: only when it holds nothing and nothing has
@@ -221,7 +227,7 @@ bool fill_stdin(Unit& u) {
     if (u.at_end) return false;
     if (u.buf.size() < kStdinBuffer) u.buf.resize(kStdinBuffer);
     const int fd = ::fileno(u.fp);
-    if (keyboard_read_hook && !input_arrived(fd)) keyboard_read_hook();
+    run_hook_if_waiting(u);
     ssize_t n = 0;
     do n = ::read(fd, u.buf.data(), u.buf.size());
     while (n < 0 && errno == EINTR);
@@ -444,7 +450,10 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
     case Unit::Kind::std_in: {
         // The console is flushed before the keyboard is read, so questions
         // show first (not before every line of a data file: that is the
-        // reader's hot path).
+        // reader's hot path). When the program is going to wait, the hook
+        // runs before that: whoever reads the question sees the picture
+        // drawn before it.
+        run_hook_if_waiting(*u);
         flush_unit(6);
         if (u->at_end && u->pos == u->len) return ReadStatus::eof;
         bool whole = true;

@@ -78,6 +78,7 @@ void before_keyboard_read() {
     if (!win::on_screen()) return;
     show_open_path();
     win::push_pending();
+    win::wait_for_display();
 }
 
 void window_rectangle(const win::Bounds& screen_bounds) {

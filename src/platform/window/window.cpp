@@ -227,6 +227,14 @@ void stroke(Context* c, bool round_caps, bool keep) {
     check(c);
 }
 
+// Nothing reads the window's events (close messages of the window
+// manager): those already received are dropped so they cannot pile up.
+void drop_events() {
+    XEvent event;
+    while (!layer.lost && XQLength(layer.display) > 0) XNextEvent(layer.display, &event);
+    display_lost();
+}
+
 void push_now() {
     Window& w = layer.window;
     layer.pending = false;
@@ -239,11 +247,7 @@ void push_now() {
     XSetWindowBackgroundPixmap(layer.display, w.xwindow, w.pixmap);
     XClearWindow(layer.display, w.xwindow);
     XFlush(layer.display);
-    // Nothing reads the window's events (close messages of the window
-    // manager): those already received are dropped so they cannot pile up.
-    XEvent event;
-    while (!layer.lost && XQLength(layer.display) > 0) XNextEvent(layer.display, &event);
-    display_lost();
+    drop_events();
 }
 
 void paint_white(cairo_surface_t* surface) {
@@ -756,6 +760,13 @@ void synchronize(Context*) {
 
 void push_pending() {
     if (layer.pending) push_now();
+}
+
+void wait_for_display() {
+    const Window& w = layer.window;
+    if (display_lost() || !w.in_use || !w.on_x) return;
+    XSync(layer.display, False);
+    drop_events();
 }
 
 std::size_t utf8_cut(std::string_view text, std::size_t max_bytes) {

@@ -138,6 +138,9 @@ void flush(Context* c);
 void synchronize(Context* c);
 // Shows what synchronize left pending (before the program waits).
 void push_pending();
+// Waits until the X server has done all that was sent to it (one round
+// trip), so that what was pushed is on the screen when this returns.
+void wait_for_display();
 
 // The text as valid UTF-8 (see above); `out` is reused.
 void to_utf8(std::string_view text, std::string& out);
