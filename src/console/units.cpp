@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kMaxUnit = 100;
 constexpr std::size_t kInBuffer = 1 << 20;
-// The standard input takes at most this much of what has arrived at a time
-// (a pipe holds as much).
-constexpr std::size_t kStdinBuffer = 1 << 16;
 // A line that goes on past this many bytes is no text line: passing over
 // its rest fails there and the file counts as ended, so that a file that
 // never ends its line (a device such as /dev/zero) cannot hold a reader for
@@ -48,7 +45,7 @@ struct Unit {
     bool rests_at_once = false;  // the rest of a cut line is passed over as it is read
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
-    std::string line;  // a line that spans two buffer fills, or stdin's line
+    std::string line;  // a line that spans two buffer fills
     std::string* sink = nullptr;
     int64_t handed = 0;       // bytes handed to an output file
     int64_t start_offset = 0;  // the file's position when it was opened
@@ -62,6 +59,11 @@ void init_defaults() {
     g_initialised = true;
     g_units[5].kind = Unit::Kind::std_in;
     g_units[5].fp = stdin;
+    // The standard input is read as a file is, with two differences: the
+    // keyboard gives whole lines, so the rest of a long answer is passed over
+    // with it, and a byte-order mark is a file's, not an answer's.
+    g_units[5].rests_at_once = true;
+    g_units[5].first_line = false;
     g_units[6].kind = Unit::Kind::std_out;
     g_units[6].fp = stdout;
 }
@@ -91,17 +93,51 @@ bool close_impl(Unit& u) {
     return ok;
 }
 
-// Fills the input buffer; false at the end of the data.
+void (*keyboard_read_hook)() = nullptr;
+
+// Whether a read of the descriptor returns at once: bytes have arrived, or
+// the input has ended or failed. A poll that fails counts as a wait.
+bool input_arrived(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    while (true) {
+        const int n = ::poll(&p, 1, 0);
+        if (n >= 0) return n > 0;
+        if (errno != EINTR) return false;
+    }
+}
+
+// Runs the keyboard hook when a read of the standard input would wait:
+// the unit holds nothing and nothing has arrived.
+void run_hook_if_waiting(const Unit& u) {
+    if (keyboard_read_hook && u.pos == u.len && !u.at_end && !input_arrived(::fileno(u.fp))) keyboard_read_hook();
+}
+
+// Reads what has arrived on the standard input into the unit's buffer (a
+// keyboard gives a line at a time), so that the unit knows what it holds:
+// only when it holds nothing and nothing has arrived does a read wait, and
+// the keyboard hook runs just before. 0 at the end of the input, a failed
+// read included.
+std::size_t read_stdin(Unit& u) {
+    run_hook_if_waiting(u);
+    ssize_t n = 0;
+    do n = ::read(::fileno(u.fp), u.buf.data(), u.buf.size());
+    while (n < 0 && errno == EINTR);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+// Fills the input buffer of a file or the standard input; false at the end
+// of the data (the end stays).
 bool refill(Unit& u) {
     if (u.kind == Unit::Kind::text_in || u.at_end) return false;
     if (u.pos < u.len) return true;
     if (u.buf.size() < kInBuffer) u.buf.resize(kInBuffer);
-    const std::size_t n = std::fread(u.buf.data(), 1, u.buf.size(), u.fp);
+    const bool keyboard = u.kind == Unit::Kind::std_in;
+    const std::size_t n = keyboard ? read_stdin(u) : std::fread(u.buf.data(), 1, u.buf.size(), u.fp);
     u.pos = 0;
     u.len = n;
     if (n == 0) {
         u.at_end = true;
-        if (std::ferror(u.fp)) u.failed = true;
+        if (!keyboard && std::ferror(u.fp)) u.failed = true;
         return false;
     }
     return true;
@@ -196,94 +232,67 @@ bool skip_line_rest(Unit& u) {
     return true;
 }
 
-enum class StdinLine { read, end, too_long };
-
-void (*keyboard_read_hook)() = nullptr;
-
-// Whether a read of the descriptor returns at once: bytes have arrived, or
-// the input has ended or failed. A poll that fails counts as a wait.
-bool input_arrived(int fd) {
-    pollfd p{fd, POLLIN, 0};
+// A line of a file or of the standard input, read through the unit's
+// buffer: the rest of the line before it, when it was cut and not passed
+// over yet, is passed over first.
+ReadStatus read_buffered_line(Unit& u, std::string_view& line, std::size_t max_chars, LeadingBlanks leading) {
+    if (!skip_line_rest(u)) return ReadStatus::error;
+    strip_bom(u);
+    u.line_bytes = 0;
+    if (leading == LeadingBlanks::passed_over && !skip_leading_blanks(u)) return ReadStatus::error;
+    const std::size_t keep = stored_chars(max_chars);
+    u.line.clear();
+    // A last line of blanks only, without a line feed, is a line.
+    const bool blanks_passed = u.line_bytes > 0;
+    bool carried = false;  // the stored part is in u.line, not in the buffer
     while (true) {
-        const int n = ::poll(&p, 1, 0);
-        if (n >= 0) return n > 0;
-        if (errno != EINTR) return false;
-    }
-}
-
-// Runs the keyboard hook when a read of the standard input would wait:
-// the unit holds nothing and nothing has arrived.
-void run_hook_if_waiting(const Unit& u) {
-    if (keyboard_read_hook && u.pos == u.len && !u.at_end && !input_arrived(::fileno(u.fp))) keyboard_read_hook();
-}
-
-// The standard input is read through the unit's own buffer, with what has
-// arrived taken at once (a keyboard gives a line at a time), so that the
-// unit knows what it holds: only when it holds nothing and nothing has
-// arrived does a read wait, and the keyboard hook runs just before. False
-// at the end of the input (a failed read too), which stays ended.
-bool fill_stdin(Unit& u) {
-    if (u.pos < u.len) return true;
-    if (u.at_end) return false;
-    if (u.buf.size() < kStdinBuffer) u.buf.resize(kStdinBuffer);
-    const int fd = ::fileno(u.fp);
-    run_hook_if_waiting(u);
-    ssize_t n = 0;
-    do n = ::read(fd, u.buf.data(), u.buf.size());
-    while (n < 0 && errno == EINTR);
-    u.pos = 0;
-    u.len = n > 0 ? static_cast<std::size_t>(n) : 0;
-    if (n <= 0) u.at_end = true;
-    return n > 0;
-}
-
-// The next byte of the standard input, or EOF at its end.
-int next_stdin_byte(Unit& u) {
-    if (!fill_stdin(u)) return EOF;
-    return static_cast<unsigned char>(u.buf[u.pos++]);
-}
-
-// Passes over the rest of a line of the standard input, of which `bytes`
-// were read, up to and with its line feed; false when the line goes on
-// past kMaxLineBytes.
-bool skip_stdin_rest(Unit& u, int64_t bytes) {
-    while (fill_stdin(u)) {
+        if (!refill(u)) {
+            if (u.failed) return ReadStatus::error;
+            if (!carried && !blanks_passed) return ReadStatus::eof;
+            line = u.line;  // last line without a line feed
+            finish_line(u, line, true, max_chars);
+            return ReadStatus::ok;
+        }
         const char* start = u.buf.data() + u.pos;
         const std::size_t avail = u.len - u.pos;
-        if (const void* nl = std::memchr(start, '\n', avail)) {
-            u.pos += static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
-            return true;
+        const std::size_t room = keep - u.line.size();
+        // The line's stored part ends with `count` characters from the
+        // buffer: a view of the buffer, or of the line carried over.
+        auto stored = [&](std::size_t count) {
+            if (!carried) return std::string_view(start, count);
+            u.line.append(start, count);
+            return std::string_view(u.line);
+        };
+        const void* nl = std::memchr(start, '\n', avail);
+        if (nl) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+            u.pos += n + 1;
+            line = stored(std::min(n, room));
+            finish_line(u, line, n <= room, max_chars);
+            return ReadStatus::ok;
         }
+        if (avail > room) {
+            // The line is longer than the reader can use: what it can is
+            // kept, the rest is passed over at the next read (or now, on a
+            // unit that passes it over at once).
+            u.line_bytes += static_cast<int64_t>(u.line.size() + avail);
+            line = stored(room);
+            u.pos = u.len;
+            u.skip_rest = true;
+            if (u.rests_at_once) {
+                // Passing over refills the buffer: the stored part is
+                // kept in the unit's line first.
+                if (!carried) u.line.assign(line);
+                if (!skip_line_rest(u)) return ReadStatus::error;
+                line = u.line;
+            }
+            finish_line(u, line, false, max_chars);
+            return ReadStatus::ok;
+        }
+        u.line.append(start, avail);
         u.pos = u.len;
-        bytes += static_cast<int64_t>(avail);
-        if (bytes > kMaxLineBytes) return false;
+        carried = true;
     }
-    return true;  // the end of the input
-}
-
-// A line of the standard input, read a character at a time: at most `keep`
-// characters are stored, after the leading blanks when they are passed
-// over; the rest of the line is passed over. A line that goes on past
-// kMaxLineBytes is not read to its end.
-StdinLine read_stdin_line(Unit& u, std::size_t keep, LeadingBlanks leading, bool& whole) {
-    u.line.clear();
-    whole = true;
-    bool in_leading_blanks = leading == LeadingBlanks::passed_over;
-    int64_t bytes = 0;
-    int c = 0;
-    while ((c = next_stdin_byte(u)) != EOF) {
-        if (c == '\n') return StdinLine::read;
-        if (++bytes > kMaxLineBytes) return StdinLine::too_long;
-        if (in_leading_blanks && is_leading_blank(static_cast<char>(c))) continue;
-        in_leading_blanks = false;
-        if (u.line.size() < keep) {
-            u.line.push_back(static_cast<char>(c));
-            continue;
-        }
-        whole = false;
-        return skip_stdin_rest(u, bytes) ? StdinLine::read : StdinLine::too_long;
-    }
-    return bytes > 0 ? StdinLine::read : StdinLine::end;
 }
 
 }  // namespace
@@ -455,21 +464,9 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         // drawn before it.
         run_hook_if_waiting(*u);
         flush_unit(6);
-        if (u->at_end && u->pos == u->len) return ReadStatus::eof;
-        bool whole = true;
-        switch (read_stdin_line(*u, stored_chars(max_chars), leading, whole)) {
-        case StdinLine::read: break;
-        case StdinLine::end: return ReadStatus::eof;
-        case StdinLine::too_long:
-            // An input that does not end its line within a gigabyte is no
-            // keyboard: its line is unreadable, and the input ends there.
-            u->at_end = true;
-            return ReadStatus::error;
-        }
-        line = u->line;
-        finish_line(*u, line, whole, max_chars);
-        return ReadStatus::ok;
+        return read_buffered_line(*u, line, max_chars, leading);
     }
+    case Unit::Kind::file_in: return read_buffered_line(*u, line, max_chars, leading);
     case Unit::Kind::text_in: {
         if (u->pos >= u->len) return ReadStatus::eof;
         if (leading == LeadingBlanks::passed_over) {
@@ -482,64 +479,6 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
         u->pos += n + (nl ? 1 : 0);
         finish_line(*u, line, true, max_chars);
         return ReadStatus::ok;
-    }
-    case Unit::Kind::file_in: {
-        if (!skip_line_rest(*u)) return ReadStatus::error;
-        strip_bom(*u);
-        u->line_bytes = 0;
-        if (leading == LeadingBlanks::passed_over && !skip_leading_blanks(*u)) return ReadStatus::error;
-        const std::size_t keep = stored_chars(max_chars);
-        u->line.clear();
-        // A last line of blanks only, without a line feed, is a line.
-        const bool blanks_passed = u->line_bytes > 0;
-        bool carried = false;  // the stored part is in u->line, not in the buffer
-        while (true) {
-            if (!refill(*u)) {
-                if (u->failed) return ReadStatus::error;
-                if (!carried && !blanks_passed) return ReadStatus::eof;
-                line = u->line;  // last line without a line feed
-                finish_line(*u, line, true, max_chars);
-                return ReadStatus::ok;
-            }
-            const char* start = u->buf.data() + u->pos;
-            const std::size_t avail = u->len - u->pos;
-            const std::size_t room = keep - u->line.size();
-            // The line's stored part ends with `count` characters from the
-            // buffer: a view of the buffer, or of the line carried over.
-            auto stored = [&](std::size_t count) {
-                if (!carried) return std::string_view(start, count);
-                u->line.append(start, count);
-                return std::string_view(u->line);
-            };
-            const void* nl = std::memchr(start, '\n', avail);
-            if (nl) {
-                const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-                u->pos += n + 1;
-                line = stored(std::min(n, room));
-                finish_line(*u, line, n <= room, max_chars);
-                return ReadStatus::ok;
-            }
-            if (avail > room) {
-                // The line is longer than the reader can use: what it can is
-                // kept, the rest is passed over at the next read.
-                u->line_bytes += static_cast<int64_t>(u->line.size() + avail);
-                line = stored(room);
-                u->pos = u->len;
-                u->skip_rest = true;
-                if (u->rests_at_once) {
-                    // Passing over refills the buffer: the stored part is
-                    // kept in the unit's line first.
-                    if (!carried) u->line.assign(line);
-                    if (!skip_line_rest(*u)) return ReadStatus::error;
-                    line = u->line;
-                }
-                finish_line(*u, line, false, max_chars);
-                return ReadStatus::ok;
-            }
-            u->line.append(start, avail);
-            u->pos = u->len;
-            carried = true;
-        }
     }
     default: return ReadStatus::error;
     }
