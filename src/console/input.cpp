@@ -12,11 +12,13 @@ bool g_end_reported = false;
 // The next answer line of a unit, kept up to free_line_chars characters; the
 // view stays valid until the next read of the unit.
 ReadStatus read_keyboard_or_unit(int32_t unit, std::string_view& line, LeadingBlanks leading) {
-    flush_unit(6);  // every answer, from the keyboard or a command file, follows its question
     if (unit == 5 && g_keyboard_ended) {
         line = {};
         return ReadStatus::eof;
     }
+    // Every answer follows its question: the keyboard's read shows the
+    // console itself, after the window shows what was drawn before it.
+    if (unit != 5) flush_unit(6);
     const ReadStatus s = read_line_view(unit, line, free_line_chars, leading);
     if (s == ReadStatus::eof && unit == 5) g_keyboard_ended = true;
     return s;

@@ -1,9 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "console/freeread.hpp"
+#include "console/input.hpp"
+#include "console/iocom.hpp"
 #include "console/text.hpp"
 #include "console/units.hpp"
 
@@ -154,12 +156,8 @@ void with_stdin_on(int fd, Body body) {
     const int saved = ::dup(STDIN_FILENO);
     ::dup2(fd, STDIN_FILENO);
     ::close(fd);
-    std::clearerr(stdin);
-    console::reset_units();
+    console::reset_units();  // what unit 5 held of the earlier input is dropped
     body();
-    // What the stream buffered of this file must not be read later.
-    ::__fpurge(stdin);
-    std::clearerr(stdin);
     ::dup2(saved, STDIN_FILENO);
     ::close(saved);
     console::reset_units();
@@ -258,6 +256,57 @@ TEST_F(UnitLines, TheKeyboardHookRunsOnlyBeforeAReadThatWaits) {
     });
     ::alarm(0);
     console::set_keyboard_read_hook(nullptr);
+    if (g_keyboard >= 0) ::close(g_keyboard);
+}
+
+// A question shows on the console only after the keyboard hook ran: whoever
+// reads the question (a user, or a script that waits for it) finds the
+// window already showing what was drawn before it.
+int g_console = -1;          // a descriptor of the file that is the console
+bool g_question_shown = false;  // the question was on the console when the hook ran
+void look_then_type() {
+    char text[256] = {};
+    g_question_shown = ::pread(g_console, text, sizeof text - 1, 0) > 0 && std::strstr(text, "the question");
+    type_answer();
+}
+
+TEST_F(UnitLines, TheQuestionShowsAfterTheKeyboardHook) {
+    const fs::path console_file = dir_ / "console.txt";
+    g_console = ::open(console_file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(g_console, 0);
+    std::fflush(stdout);
+    const int saved_out = ::dup(STDOUT_FILENO);
+    ::dup2(g_console, STDOUT_FILENO);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    g_waits = 0;
+    g_keyboard = fds[1];
+    console::set_keyboard_read_hook(look_then_type);
+    const int32_t saved_unit = std::exchange(console::io.stdin_unit, 5);
+    ::alarm(60);
+    // What the test finds is checked once the console is the test's again.
+    console::AnswerStatus status = console::AnswerStatus::error;
+    std::string line;
+    with_stdin_on(fds[0], [&] {
+        console::write_line(6, "the question");
+        bool cut = false;
+        status = console::read_answer_line(line, cut);
+    });
+    ::alarm(0);
+    console::io.stdin_unit = saved_unit;
+    console::set_keyboard_read_hook(nullptr);
+    std::fflush(stdout);
+    ::dup2(saved_out, STDOUT_FILENO);
+    ::close(saved_out);
+    EXPECT_EQ(status, console::AnswerStatus::ok);
+    EXPECT_EQ(line, "typed");
+    EXPECT_EQ(g_waits, 1);
+    EXPECT_FALSE(g_question_shown);
+    std::ifstream shown(console_file);
+    std::string first;
+    std::getline(shown, first);
+    EXPECT_EQ(first, "the question");
+    ::close(g_console);
     if (g_keyboard >= 0) ::close(g_keyboard);
 }
 
