@@ -2,6 +2,7 @@
 // advance, the font size from the text height, trimming, the 199-character
 // limit and 8-bit texts. Read back from the pixels of the off-screen window
 // at 35.433071 pixels per cm, smoothing off.
+#include <array>
 #include <string>
 
 #include "plot/device.hpp"
@@ -33,6 +34,8 @@ protected:
         ASSERT_TRUE(ink_box(xmin, ymin, xmax, ymax)) << text;
     }
     int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    // The ink box of the last text drawn.
+    std::array<int, 4> box() const { return {xmin, ymin, xmax, ymax}; }
 };
 
 TEST_F(ScreenText, AlignmentCodesPlaceTheTextAroundThePoint) {
@@ -104,12 +107,9 @@ TEST_F(ScreenText, OnlyTheFirst199CharactersAreDrawn) {
     plot::intstextsize(0.1f);
     const std::string first(199, 'I');
     draw(first, 1, 10.0f, 100.0f);
-    const int box[] = {xmin, ymin, xmax, ymax};
+    const std::array<int, 4> whole = box();
     draw(first + std::string(51, 'W'), 1, 10.0f, 100.0f);
-    EXPECT_EQ(xmin, box[0]);
-    EXPECT_EQ(ymin, box[1]);
-    EXPECT_EQ(xmax, box[2]);
-    EXPECT_EQ(ymax, box[3]);
+    EXPECT_EQ(box(), whole);
     // Right-aligned, the cut text ends at the point.
     draw(first + std::string(51, 'W'), 3, 700.0f, 100.0f);
     EXPECT_LE(xmax, 700);
@@ -123,12 +123,9 @@ TEST_F(ScreenText, CutOfAUtf8TextKeepsWholeCharacters) {
     // is still drawn as UTF-8 (not as ISO 8859-1 with an A tilde at its end).
     const std::string first(198, 'I');
     draw(first, 1, 10.0f, 100.0f);
-    const int box[] = {xmin, ymin, xmax, ymax};
+    const std::array<int, 4> whole = box();
     draw(first + "\xC3\xA9WWW", 1, 10.0f, 100.0f);
-    EXPECT_EQ(xmin, box[0]);
-    EXPECT_EQ(ymin, box[1]);
-    EXPECT_EQ(xmax, box[2]);
-    EXPECT_EQ(ymax, box[3]);
+    EXPECT_EQ(box(), whole);
 }
 
 TEST_F(ScreenText, EightBitTextsAreDrawnAndDrawingGoesOn) {
