@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text.hpp"
 #include "platform/window/window.hpp"
 #include "plot/device.hpp"
 #include "screen/view.hpp"
@@ -133,15 +134,19 @@ void BM_PenPaths(benchmark::State& state) {
 
 constexpr int kRuns = 20;
 constexpr int kFilesPerRun = 50;
+// The map's grid box (105 to 165 E, 45 to 5 S), and the first RUN, which
+// opens the window and names it.
+constexpr const char* kMapAnswers = "2001\n320\n11\n-45\n12\n-5\n13\n10\n21\n105\n22\n165\n23\n10\n99\n";
+constexpr const char* kFirstRun = "1000\n\nBatch\n99\n";
 
 // The answers after the first Return: a map of 105 to 165 E and 45 to 5 S,
 // the RUNs (the first opens the window and names it, the others clear it),
 // each with its line files of the one-polygon Australian shoreline, then
 // the end of the program and the closing Return.
 std::string batch_answers() {
-    std::string a = "2001\n320\n11\n-45\n12\n-5\n13\n10\n21\n105\n22\n165\n23\n10\n99\n";
+    std::string a = kMapAnswers;
     for (int r = 0; r < kRuns; ++r) {
-        a += r == 0 ? "1000\n\nBatch\n99\n" : "1000\n0\n99\n";
+        a += r == 0 ? kFirstRun : "1000\n0\n99\n";
         for (int k = 0; k < kFilesPerRun; ++k) a += "5\naustralia_h_395.gshhs\n";
         a += "99\n";
     }
@@ -225,7 +230,7 @@ void BM_BatchCommandFile(benchmark::State& state) { batch(state, false); }
 void BM_PipedAnswers(benchmark::State& state) {
     fs::path work;
     if (!prepare_batch(state, work)) return;
-    std::string answers = "\n2001\n320\n11\n-45\n12\n-5\n13\n10\n21\n105\n22\n165\n23\n10\n99\n1000\n\nBatch\n99\n";
+    std::string answers = console::joined({"\n", kMapAnswers, kFirstRun});
     const std::string polygon = "5\naustralia_h_395.gshhs\n";
     if (state.range(0) == 1) answers += polygon;
     for (int k = 0; k < 2500; ++k) answers += "0\n\n";
