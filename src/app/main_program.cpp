@@ -190,6 +190,9 @@ int kovgcmt() {
     } catch (const console::EndOfInput&) {
     }
     console::flush_all_units();
+    // However the run ended, a job that shares a standard input file reads
+    // on from the line after the last answer.
+    console::give_back_unread_input();
     return 0;
 }
 

@@ -112,16 +112,20 @@ void run_hook_if_waiting(const Unit& u) {
     if (keyboard_read_hook && u.pos == u.len && !u.at_end && !input_arrived(::fileno(u.fp))) keyboard_read_hook();
 }
 
-// Reads what has arrived on the standard input into the unit's buffer (a
-// keyboard gives a line at a time), so that the unit knows what it holds:
-// only when it holds nothing and nothing has arrived does a read wait, and
-// the keyboard hook runs just before. 0 at the end of the input, a failed
-// read included.
-std::size_t read_stdin(Unit& u) {
-    run_hook_if_waiting(u);
+// Reads what has arrived into the unit's buffer, as much as it holds: a
+// file gives a whole buffer, a pipe or a named pipe what its writer has
+// written so far (an answer is read when it is written, not when a block
+// has come), a keyboard a line. So the standard input's unit knows what it
+// holds: only when it holds nothing and nothing has arrived does a read
+// wait, and the keyboard hook runs just before. 0 at the end of the input
+// or when the read fails (a file unit then counts as failed).
+std::size_t read_arrived(Unit& u) {
+    const bool keyboard = u.kind == Unit::Kind::std_in;
+    if (keyboard) run_hook_if_waiting(u);
     ssize_t n = 0;
     do n = ::read(::fileno(u.fp), u.buf.data(), u.buf.size());
     while (n < 0 && errno == EINTR);
+    if (n < 0 && !keyboard) u.failed = true;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
@@ -131,13 +135,11 @@ bool refill(Unit& u) {
     if (u.kind == Unit::Kind::text_in || u.at_end) return false;
     if (u.pos < u.len) return true;
     if (u.buf.size() < kInBuffer) u.buf.resize(kInBuffer);
-    const bool keyboard = u.kind == Unit::Kind::std_in;
-    const std::size_t n = keyboard ? read_stdin(u) : std::fread(u.buf.data(), 1, u.buf.size(), u.fp);
+    const std::size_t n = read_arrived(u);
     u.pos = 0;
     u.len = n;
     if (n == 0) {
         u.at_end = true;
-        if (!keyboard && std::ferror(u.fp)) u.failed = true;
         return false;
     }
     return true;
@@ -497,6 +499,15 @@ void pass_over_cut_lines_at_once(int32_t unit) {
     if (u && u->kind == Unit::Kind::file_in) u->rests_at_once = true;
 }
 
+void give_back_unread_input() {
+    Unit* u = unit_of(5);
+    if (!u || u->kind != Unit::Kind::std_in || u->pos >= u->len) return;
+    // A file goes back to just after the last line read; a pipe or a
+    // terminal cannot, and the seek fails without harm.
+    const off_t unread = static_cast<off_t>(u->len - u->pos);
+    if (::lseek(::fileno(u->fp), -unread, SEEK_CUR) >= 0) u->pos = u->len;
+}
+
 bool line_was_cut(int32_t unit) {
     const Unit* u = unit_of(unit);
     return u && u->cut;
@@ -506,7 +517,7 @@ bool rewind_unit(int32_t unit) {
     Unit* u = unit_of(unit);
     if (!u) return false;
     if (u->kind == Unit::Kind::file_in) {
-        std::rewind(u->fp);
+        if (::lseek(::fileno(u->fp), 0, SEEK_SET) < 0) return false;
         u->pos = u->len = 0;
         u->at_end = false;
         u->first_line = true;

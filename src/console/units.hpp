@@ -96,6 +96,12 @@ ReadStatus read_line_view(int32_t unit, std::string_view& line, std::size_t max_
 // a whole line, and one that goes on past a gigabyte is the read error of
 // that line itself (for a command file, whose lines are answers).
 void pass_over_cut_lines_at_once(int32_t unit);
+// Gives back what the standard input's unit read ahead and did not use,
+// at the end of the run: a standard input that can seek (a file) then
+// stands just after the last line read, as a program that reads it through
+// the C library leaves it, so that a job or a command that shares it reads
+// the rest. What a pipe or a terminal gave cannot be given back.
+void give_back_unread_input();
 // Whether the last line read on the unit was longer than what was kept of it.
 bool line_was_cut(int32_t unit);
 // Rewinds an input unit to its first line.
