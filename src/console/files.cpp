@@ -1,10 +1,12 @@
 #include "console/files.hpp"
 
+#include <cerrno>
 #include <string>
 
 #include "console/boxes.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/prompts.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
@@ -258,21 +260,22 @@ void opef2(TextRef name, std::string_view explanation, int32_t unit, std::string
 
         bool opened = false;
         std::string opened_path;
+        std::string why;  // the reason of a failed open, in plain words
         if (chooser) {
             say("Choose " + std::string(prompt.trimmed_right()));
             // The name in hand is offered for a file to be written. The base
             // name comes from the full name as the system reports it, which
             // may be longer than the working name holds.
-            opened = platform::choose_file(unit, fstatus, work.view(), opened_path);
+            opened = platform::choose_file(unit, fstatus, work.view(), opened_path, why);
         } else {
             if (ask) {
                 int32_t ierr = 0;
                 inchardef(work.ref(), prompt.view(), work.view(), ierr);
             }
             opened_path = path_of(work.view());
-            std::string why;
-            opened = !opened_path.empty() &&
-                     open_unit(unit, opened_path, open_status(fstatus), fstatus == platform::FileStatus::old_file, why);
+            const bool for_input = fstatus == platform::FileStatus::old_file;
+            if (opened_path.empty()) why = open_failure_reason(ENOENT, opened_path, !for_input);
+            else opened = open_unit(unit, opened_path, open_status(fstatus), for_input, why);
         }
 
         if (opened) {
@@ -286,6 +289,7 @@ void opef2(TextRef name, std::string_view explanation, int32_t unit, std::string
         say("COULD NOT OPEN " + title + " FILE");
         put(out(), "1X,A11,1X,A250", "File name =", work);
         put(out(), "1X,A10,1X,I4", "for unit =", unit);
+        reason_line(why);
         if (ask) {
             say("===> RETRYING");
             warningtail00();

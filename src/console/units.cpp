@@ -1,6 +1,7 @@
 #include "console/units.hpp"
 
 #include "console/input.hpp"
+#include "console/open_reason.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -308,8 +309,11 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
         return false;
     }
     if (u->kind != Unit::Kind::none) close_impl(*u);
+    // A missing name means a missing folder for a file to create, a missing
+    // file for one to read.
+    const bool creating = !for_input && status != OpenStatus::old_file;
     if (path.empty()) {
-        why = "no file name";
+        why = open_failure_reason(ENOENT, path, creating);
         return false;
     }
     int fd = -1;
@@ -331,18 +335,18 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
         fd = ::open(path.c_str(), flags, 0644);
     }
     if (fd < 0) {
-        why = std::strerror(errno);
+        why = open_failure_reason(errno, path, creating);
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        why = "is a directory";
+        why = open_failure_reason(EISDIR, path, creating);
         return false;
     }
     std::FILE* fp = ::fdopen(fd, for_input ? "r" : (status == OpenStatus::append ? "a" : "w"));
     if (!fp) {
-        why = std::strerror(errno);
+        why = open_failure_reason(errno, path, creating);
         ::close(fd);
         return false;
     }

@@ -22,7 +22,8 @@ enum class OpenStatus { old_file, new_file, replace, unknown, append };
 
 // Opens a file on a unit. old_file: must exist (read); new_file: created
 // exclusively, fails when it exists; replace/unknown: created or truncated;
-// append: created or appended to. Returns false with a reason in `why`.
+// append: created or appended to. Returns false with the reason in plain
+// words in `why` (console/open_reason.hpp).
 bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool for_input, std::string& why);
 // Closes a unit; false when flushing or closing failed (the unit is closed anyway).
 bool close_unit(int32_t unit);

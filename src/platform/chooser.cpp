@@ -2,13 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
 #include "console/input.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/prompts.hpp"
 #include "console/stop.hpp"
+#include "console/text.hpp"
 #include "console/units.hpp"
 
 namespace platform {
@@ -34,7 +37,8 @@ bool exists_not_directory(const std::string& path) {
 
 }  // namespace
 
-bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name) {
+bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name,
+                 std::string& why) {
     if (console::keyboard_ended()) {
         console::note_keyboard_end();
         throw console::EndOfInput{};
@@ -67,6 +71,7 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
             console::note_keyboard_end();
             throw console::EndOfInput{};
         }
+        why = console::open_failure_reason(ECANCELED, {}, !for_input);
         return false;
     }
     g_failed_reads = 0;
@@ -74,12 +79,16 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
         // Never cut into another name.
         console::say("Cannot open a file whose name is longer than " + std::to_string(console::free_line_chars) +
                      " characters");
+        why = console::open_failure_reason(ENAMETOOLONG, line, !for_input);
         return false;
     }
 
     std::string path(strip_blanks(line));
     if (path.empty()) path = offered;
-    if (path.empty()) return false;  // cancelled
+    if (path.empty()) {  // cancelled
+        why = console::open_failure_reason(ECANCELED, path, !for_input);
+        return false;
+    }
 
     console::OpenStatus open_status = console::OpenStatus::old_file;
     if (!for_input) {
@@ -88,7 +97,10 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
             bool replace = false;
             int32_t ierr = 0;
             console::inlogicdef(replace, "Replace the existing file " + path, false, ierr);
-            if (!replace) return false;
+            if (!replace) {
+                why = console::joined({path, ": ", console::open_failure_reason(EEXIST, path, true)});
+                return false;
+            }
             open_status = console::OpenStatus::replace;
         } else {
             // Created exclusively: a file that appeared meanwhile is not
@@ -97,9 +109,12 @@ bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std
         }
     }
 
-    std::string why;
-    if (!console::open_unit(unit, path, open_status, for_input, why)) {
-        console::say("Cannot open " + path + ": " + why);
+    std::string reason;
+    if (!console::open_unit(unit, path, open_status, for_input, reason)) {
+        // The reason names the chosen file: the caller's box names the file
+        // it asked for, which may be another.
+        why = console::joined({path, ": ", reason});
+        console::say("Cannot open " + why);
         return false;
     }
     full_name = console::unit_file_name(unit);

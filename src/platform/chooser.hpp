@@ -22,10 +22,12 @@ enum class FileStatus {
 };
 
 // Opens the chosen file on the unit. True with the file's full name; false
-// when the user cancelled or the file could not be opened (one line says why).
-// `proposed`: the name offered for a file to be written (ignored for a file
-// to read; blank for none). Throws console::EndOfInput when the keyboard has
-// ended.
-bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name);
+// when the user cancelled or the file could not be opened (one line says
+// why), with the reason in `why`: in plain words, after the chosen name and
+// ": " when a name was chosen. `proposed`: the name offered for a file to be
+// written (ignored for a file to read; blank for none). Throws
+// console::EndOfInput when the keyboard has ended.
+bool choose_file(int32_t unit, FileStatus status, std::string_view proposed, std::string& full_name,
+                 std::string& why);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/units.hpp"
 
 namespace plot {
@@ -28,7 +29,7 @@ bool write_settings_file(int32_t unit, std::string_view file, std::string_view l
     if (!ok) {
         console::errorhead(routine);
         console::say("COULD NOT WRITE THE SETTINGS FILE " + std::string(file));
-        if (!why.empty()) console::say(why);
+        if (!why.empty()) console::reason_line(why);
         console::say("===> THE SETTINGS ARE USED FOR THIS PLOT ONLY");
         console::errortail00();
     }

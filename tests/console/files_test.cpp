@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "console/files.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/stop.hpp"
 #include "console/text.hpp"
 #include "console/units.hpp"
@@ -69,7 +71,8 @@ std::vector<std::string> opef2_head(const std::string& explanation) {
             " OPENING " + explanation + " FILE", " " + rep('@', 50)};
 }
 
-std::vector<std::string> warning_box(const std::string& explanation, const std::string& name, int unit) {
+std::vector<std::string> warning_box(const std::string& explanation, const std::string& name, int unit,
+                                     const std::string& reason) {
     char u[8];
     std::snprintf(u, sizeof u, "%4d", unit);
     return {" " + rep('/', 50),
@@ -79,6 +82,7 @@ std::vector<std::string> warning_box(const std::string& explanation, const std::
             " COULD NOT OPEN " + explanation + " FILE",
             " File name = " + pad(name, 250),
             " for unit = " + std::string(u),
+            " Reason = " + reason,
             " ===> RETRYING",
             " ===> HIT RETURN TO CONTINUE",
             " " + rep('/', 50)};
@@ -224,12 +228,14 @@ TEST_F(FilesTest, MissingFileAndEmptyAnswerAreAskedAgain) {
     EXPECT_EQ(count_lines(" OPENING cmt ndk input FILE"), 3);
     EXPECT_EQ(count_lines(" Choose cmt ndk input file name"), 3);
     EXPECT_EQ(count_lines(" ===> RETRYING"), 2);
-    EXPECT_TRUE(has_line(" Cannot open " + (dir / "nothere.ndk").string() + ": No such file or directory"));
+    const std::string missing = (dir / "nothere.ndk").string() + ": the file does not exist";
+    EXPECT_TRUE(has_line(" Cannot open " + missing));
     // The box names the working name (blank: nothing was offered), not the
-    // name typed in the chooser.
-    const auto box = warning_box("cmt ndk input", "", 11);
+    // name typed in the chooser: its reason names the chosen file.
     const auto l = lines();
-    EXPECT_NE(std::search(l.begin(), l.end(), box.begin(), box.end()), l.end());
+    for (const auto& box : {warning_box("cmt ndk input", "", 11, missing),
+                            warning_box("cmt ndk input", "", 11, "no file was chosen")})
+        EXPECT_NE(std::search(l.begin(), l.end(), box.begin(), box.end()), l.end());
     EXPECT_TRUE(fio.iopin(1));
     EXPECT_EQ(fio.infnam(1), Text<40>("cat.ndk"));
 }
@@ -247,6 +253,7 @@ TEST_F(FilesTest, ChosenNamesOnLongLines) {
     opefin(1, "cmt ndk input", 0);
     EXPECT_EQ(count_lines(" ===> RETRYING"), 1);
     EXPECT_TRUE(has_line(" Cannot open a file whose name is longer than 65536 characters"));
+    EXPECT_TRUE(has_line(" Reason = the name is too long"));
     EXPECT_TRUE(fio.iopin(1));
     EXPECT_EQ(fio.infnam(1), Text<40>("cat.ndk"));
 }
@@ -263,6 +270,7 @@ TEST_F(FilesTest, NewFileThatExistsIsReplacedOnlyOnYes) {
     opefou(1, "cmt-ndk output", 0);
     EXPECT_TRUE(has_line(" Replace the existing file " + existing.string() + " ?"));
     EXPECT_EQ(count_lines(" ===> RETRYING"), 1);
+    EXPECT_TRUE(has_line(" Reason = " + existing.string() + ": the file exists already and is not replaced"));
     EXPECT_EQ(read_file(existing), "old contents\n");
     EXPECT_EQ(fio.oufnam(1), Text<40>("fresh.ndk"));
     write_line(21, "new line");
@@ -376,6 +384,7 @@ TEST_F(FilesTest, TypedNamesFromACommandFile) {
     opef2(oname, "cmt-ndk output", 21, "new", 0);
     EXPECT_EQ(count_lines(" ===> RETRYING"), 2);
     EXPECT_EQ(count_lines(" File name = " + pad((dir / "taken.out").string(), 250)), 2);
+    EXPECT_EQ(count_lines(" Reason = the file exists already and is not replaced"), 2);
     EXPECT_EQ(count_lines(" ===> HIT RETURN TO RESUME COMMANDS"), 2);
     EXPECT_EQ(oname, Text<60>("free.out"));
     EXPECT_EQ(read_file(dir / "taken.out"), "keep\n");
@@ -401,6 +410,7 @@ TEST_F(FilesTest, OptionOneOpensWithoutAskingOrStops) {
     EXPECT_TRUE(has_line(" " + rep('*', 50)));
     EXPECT_FALSE(has_line(" ===> RETRYING"));
     EXPECT_TRUE(has_line(" for unit =   11"));
+    EXPECT_TRUE(has_line(" Reason = the file does not exist"));
 }
 
 TEST_F(FilesTest, EndOfKeyboardAtTheChooserEndsTheRun) {
@@ -430,6 +440,82 @@ TEST_F(FilesTest, FailedWriteIsReportedWhenTheSlotCloses) {
     clofou(1, 0);
     EXPECT_TRUE(has_line(" COULD NOT WRITE OUTPUT FILE full IN FULL"));
     EXPECT_FALSE(fio.iopou(1));
+}
+
+// Each refused open gives its true reason, as the system reports it for
+// that name.
+TEST_F(FilesTest, RefusedOpensSayWhy) {
+    write_file(dir / "there.ndk", "x\n");
+    fs::create_directories(dir / "folder");
+    struct Case {
+        std::string path;
+        OpenStatus status;
+        bool for_input;
+        std::string reason;
+    };
+    const std::string there = (dir / "there.ndk").string();
+    const std::string folder = (dir / "folder").string();
+    const Case cases[] = {
+        {there, OpenStatus::new_file, false, "the file exists already and is not replaced"},
+        {folder, OpenStatus::new_file, false, "it is a folder"},
+        {folder, OpenStatus::unknown, false, "it is a folder"},
+        {folder, OpenStatus::old_file, true, "it is a folder"},
+        {(dir / "none" / "out.ndk").string(), OpenStatus::new_file, false, "the folder does not exist"},
+        {(dir / "none" / "out.ndk").string(), OpenStatus::unknown, false, "the folder does not exist"},
+        {(dir / "none.ndk").string(), OpenStatus::old_file, true, "the file does not exist"},
+        {there + "/out.ndk", OpenStatus::new_file, false, "a part of the name is not a folder"},
+        {"", OpenStatus::new_file, false, "no file name was given"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(open_unit(61, c.path, c.status, c.for_input, why)) << c.path;
+        EXPECT_EQ(why, c.reason) << c.path;
+    }
+    EXPECT_EQ(read_file(dir / "there.ndk"), "x\n");
+}
+
+// The plain words for what the file system says; anything else in its own
+// words as a clause.
+TEST(OpenFailureReason, Words) {
+    struct Case {
+        int error;
+        std::string path;
+        bool creating;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {EACCES, "out.ndk", true, "permission denied"},
+        {EACCES, "in.ndk", false, "permission denied"},
+        {ENOENT, "out.ndk", true, "the folder does not exist"},
+        {ENOENT, "in.ndk", false, "the file does not exist"},
+        {EISDIR, "out", true, "it is a folder"},
+        {EROFS, "out.ndk", true, "the disk is read-only"},
+        {ENOSPC, "out.ndk", true, "the disk is full"},
+        {ENAMETOOLONG, "x", false, "the name is too long"},
+        {EMFILE, "in.ndk", false, "too many files are open"},
+        {ECANCELED, "", false, "no file was chosen"},
+        {EACCES, "", true, "no file name was given"},
+        {EPROTO, "in.ndk", false, "protocol error"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(open_failure_reason(c.error, c.path, c.creating), c.reason) << c.error;
+}
+
+// A folder that may not be written: the box says so. The superuser may
+// write anywhere, so the case is skipped for it.
+TEST_F(FilesTest, UnwritableFolderIsReportedAsPermissionDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for the superuser";
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    io.stdin_unit = 15;
+    io.cmdfile_open = true;
+    io.lwito(2) = false;
+    Text<60> name;
+    attach_input_text(15, (dir / "locked" / "out.ndk").string() + "\n" + (dir / "out.ndk").string() + "\n");
+    attach_input_text(5, "\n");
+    opef2(name, "cmt-ndk output", 21, "new", 0);
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(has_line(" Reason = permission denied"));
+    EXPECT_EQ(name, Text<60>("out.ndk"));
 }
 
 TEST(PathToBaseName, Cases) {

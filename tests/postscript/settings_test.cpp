@@ -174,6 +174,7 @@ TEST_F(PsSettings, UnwritableSettingsFileIsReportedAndThePlotOpens) {
     std::filesystem::create_directory(dir / "kadro7_ini.txt");
     open_plot("a.ps", "\n");
     EXPECT_TRUE(printed("COULD NOT WRITE THE SETTINGS FILE kadro7_ini.txt"));
+    EXPECT_TRUE(printed(" Reason = it is a folder\n"));
     EXPECT_EQ(ps.pstype, 2);
     EXPECT_EQ(file_lines("a.ps").at(0), "%!");
 }

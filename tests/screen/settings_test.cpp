@@ -121,6 +121,7 @@ TEST_F(ScreenSettings, UnwritableFileIsReportedAndThePlotOpens) {
     std::filesystem::create_directory(dir / "tolvu1_ini_u.txt");
     open_driver("\n");
     EXPECT_TRUE(printed("COULD NOT WRITE THE SETTINGS FILE tolvu1_ini_u.txt"));
+    EXPECT_TRUE(printed(" Reason = it is a folder\n"));
     EXPECT_TRUE(printed("Starting QZ context"));
     answers("\n");
     plot::intplend();

@@ -1,0 +1,10 @@
+1000
+1001
+jan1976_sample.ndk
+1200
+1001
+out.ndk
+again.ndk
+y
+99
+9999

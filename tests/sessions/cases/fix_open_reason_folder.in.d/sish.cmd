@@ -1,0 +1,5 @@
+13
+results/sish.txt
+sish.txt
+23
+9999
