@@ -14,6 +14,7 @@
 
 #include "bench_support.hpp"
 #include "console/iocom.hpp"
+#include "console/text.hpp"
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/contours.hpp"
@@ -89,7 +90,7 @@ void finish() {
 
 void run_file(benchmark::State& state, bool clip, const char* plot_name) {
     if (!std::filesystem::is_regular_file(kCoast)) {
-        state.SkipWithError(("benchmark data missing: " + kCoast.string() + " not found").c_str());
+        state.SkipWithError(console::joined({"benchmark data missing: ", kCoast.string(), " not found"}).c_str());
         return;
     }
     const std::string& path = lines_path();

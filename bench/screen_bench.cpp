@@ -84,7 +84,9 @@ void close_window() {
 // The coast loaded and the window open, or the benchmark skipped.
 bool start(benchmark::State& state, Coast& c) {
     if (!load_coast(c)) {
-        state.SkipWithError(("benchmark data missing: " + kCoast.string() + " not found or short").c_str());
+        const std::string message =
+            console::joined({"benchmark data missing: ", kCoast.string(), " not found or not the whole shoreline"});
+        state.SkipWithError(message.c_str());
         return false;
     }
     open_window();
