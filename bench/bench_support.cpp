@@ -1,6 +1,7 @@
 #include "bench_support.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -77,10 +78,15 @@ const std::string& catalogue_path(bool dek) {
     static std::string ndk_path, dek_path;
     std::string& path = dek ? dek_path : ndk_path;
     if (path.empty()) {
-        const fs::path shared = fs::path(KOV_SOURCE_DIR) / ".." / "shared" / "data" / "catalogues";
-        std::vector<fs::path> files = list_dir(shared / (dek ? "dek/monthly" : "ndk/monthly"), dek ? ".dek" : ".ndk");
-        if (files.empty())
-            files.push_back(fs::path(KOV_SOURCE_DIR) / "tests" / "data" / "catalogue" / (dek ? "may01.dek" : "jan06.ndk"));
+        const fs::path dir = fs::path(KOV_REAL_DATA) / (dek ? "dek/monthly" : "ndk/monthly");
+        const std::vector<fs::path> files = list_dir(dir, dek ? ".dek" : ".ndk");
+        if (files.empty()) {
+            // Measuring a smaller catalogue instead would give figures that
+            // compare with nothing.
+            std::fprintf(stderr, "benchmark data missing: no monthly %s catalogue files in %s\n",
+                         dek ? ".dek" : ".ndk", dir.c_str());
+            std::exit(1);
+        }
         path = build_catalogue(files, dek ? 4 : 5, dek ? "bench_40000.dek" : "bench_40000.ndk");
     }
     return path;

@@ -1,7 +1,6 @@
 // Shared pieces of the benchmarks: an allocation counter, the 40,000-event
-// catalogues built from the monthly files of the shared data (or from the
-// copies in tests/data/catalogue when it is absent), the store filled from
-// them, and the timed loop of a run reported per event.
+// catalogues built from the monthly files of the real data (KOV_REAL_DATA),
+// the store filled from them, and the timed loop of a run reported per event.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,7 +22,8 @@ std::string slurp(const std::filesystem::path& p);
 // table, the angle constants and the reader's defaults, as at start-up.
 void start_console(std::string& sink);
 // The path of a catalogue of kEvents events (dek: four-line records),
-// written into the working directory on first use.
+// written into the working directory on first use. Without the monthly
+// files the program stops with a message naming their folder.
 const std::string& catalogue_path(bool dek);
 
 // The store filled by the reader's menu with the kEvents events of the

@@ -2,10 +2,9 @@
 // a PostScript file: clipped point-by-point drawing (clipping on, a box that
 // holds every point) and whole-line drawing in pieces (clipping off).
 //
-// The file repeats the shared low-resolution world shoreline (93,261 points)
-// eleven times (without the shared data, the 150 pieces of the tests' GSHHS
-// file as many times as a million points take); it is written into the
-// working directory on first use.
+// The file repeats the low-resolution world shoreline of the real data
+// (93,261 points) eleven times; it is written into the working directory
+// once a run. Without the shoreline the benchmarks stop with an error.
 // Allocations are counted, and reported per point drawn.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +14,7 @@
 
 #include "bench_support.hpp"
 #include "console/iocom.hpp"
+#include "console/text.hpp"
 #include "console/units.hpp"
 #include "geometry/angles.hpp"
 #include "mapping/contours.hpp"
@@ -40,19 +40,19 @@ long long point_count(const std::string& text) {
     return n;
 }
 
+const std::filesystem::path kCoast = std::filesystem::path(KOV_REAL_DATA) / "world_coast_l.gshhs";
+
+// Written anew by each run, so that a file left by another build is never
+// measured.
 const std::string& lines_path() {
     static const std::string path = [] {
         const std::string p = "bench_lines_1m.gshhs";
-        std::filesystem::path src = "/work/shared/data/lines/world_coast_l.gshhs";
-        if (!std::filesystem::exists(src)) src = std::string(KOV_SOURCE_DIR) + "/tests/data/mapping/coast150.gshhs";
-        const std::string text = bench::slurp(src);
+        const std::string text = bench::slurp(kCoast);
         const long long per_copy = point_count(text);
         const long long copies = (kMillion + per_copy - 1) / per_copy;
         g_points = copies * per_copy;
-        if (!std::filesystem::exists(p)) {
-            std::ofstream out(p, std::ios::binary);
-            for (long long k = 0; k < copies; ++k) out << text;
-        }
+        std::ofstream out(p, std::ios::binary);
+        for (long long k = 0; k < copies; ++k) out << text;
         return p;
     }();
     return path;
@@ -89,6 +89,10 @@ void finish() {
 }
 
 void run_file(benchmark::State& state, bool clip, const char* plot_name) {
+    if (!std::filesystem::is_regular_file(kCoast)) {
+        state.SkipWithError(console::joined({"benchmark data missing: ", kCoast.string(), " not found"}).c_str());
+        return;
+    }
     const std::string& path = lines_path();
     start(plot_name);
     mapping::contset.clip = clip;

@@ -2,9 +2,8 @@
 // and quality numbers, through the reader's own menu as a user runs it.
 //
 // The catalogues are built once by concatenating the monthly files of the
-// shared data (repeated until 40,000 events); without the shared data the
-// copies in tests/data/catalogue are repeated instead. Allocations are
-// counted, and reported per event read.
+// real data (repeated until 40,000 events). Allocations are counted, and
+// reported per event read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

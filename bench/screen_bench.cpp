@@ -1,5 +1,5 @@
 // The screen driver drawing a coastline of a million segments: the world
-// shoreline of the shared data (93,261 points in 12,087 pieces), drawn
+// shoreline of the real data (93,261 points in 12,087 pieces), drawn
 // eleven times over in a window of set-up 1, as polylines of at most 501
 // points (deline, as the plotting library hands them on) and as pen paths
 // (deplot, one per piece). The window is on the X display named by DISPLAY,
@@ -44,28 +44,26 @@ struct Coast {
     long segments() const { return static_cast<long>(x.size() - (starts.size() - 1)); }
 };
 
+const fs::path kCoast = fs::path(KOV_REAL_DATA) / "world_coast_l.gshhs";
+
 // The shoreline in a plate carree across the window's width (574 pixels for
 // 360 degrees), centred in its height (812).
 bool load_coast(Coast& c) {
-    const fs::path src(KOV_SOURCE_DIR);
-    for (const fs::path& base : {src / ".." / "shared", src / ".." / ".." / "shared"}) {
-        std::ifstream f(base / "data" / "lines" / "world_coast_l.gshhs");
-        if (!f) continue;
-        std::string line;
-        while (std::getline(f, line)) {
-            if (line.rfind(">", 0) == 0) {
-                c.starts.push_back(c.x.size());
-                continue;
-            }
-            float lon = 0.0f, lat = 0.0f;
-            if (std::sscanf(line.c_str(), "%f %f", &lon, &lat) != 2) continue;
-            c.x.push_back((lon + 180.0f) * 574.0f / 360.0f);
-            c.y.push_back(406.0f + lat * 574.0f / 360.0f);
+    std::ifstream f(kCoast);
+    if (!f) return false;
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.rfind(">", 0) == 0) {
+            c.starts.push_back(c.x.size());
+            continue;
         }
-        c.starts.push_back(c.x.size());
-        return c.x.size() > 1000;
+        float lon = 0.0f, lat = 0.0f;
+        if (std::sscanf(line.c_str(), "%f %f", &lon, &lat) != 2) continue;
+        c.x.push_back((lon + 180.0f) * 574.0f / 360.0f);
+        c.y.push_back(406.0f + lat * 574.0f / 360.0f);
     }
-    return false;
+    c.starts.push_back(c.x.size());
+    return c.x.size() > 1000;
 }
 
 void open_window() {
@@ -86,7 +84,9 @@ void close_window() {
 // The coast loaded and the window open, or the benchmark skipped.
 bool start(benchmark::State& state, Coast& c) {
     if (!load_coast(c)) {
-        state.SkipWithError("world_coast_l.gshhs of the shared data not found");
+        const std::string message =
+            console::joined({"benchmark data missing: ", kCoast.string(), " not found or not the whole shoreline"});
+        state.SkipWithError(message.c_str());
         return false;
     }
     open_window();

@@ -2,8 +2,7 @@
 // and the two tables, through the writer's own menu as a user runs it.
 //
 // The store is filled by the reader from a catalogue built by repeating the
-// monthly files of the shared data (or the copies in tests/data/catalogue
-// when the shared data is absent). Allocations are counted and reported per
+// monthly files of the real data. Allocations are counted and reported per
 // event written.
 #include <benchmark/benchmark.h>
 

@@ -23,14 +23,9 @@
 
 inline std::string data_path(const std::string& rel) { return std::string(KOV_TEST_DATA) + "/catalogue/" + rel; }
 
-// The shared catalogue data beside the checkout, or at its usual place;
-// empty when neither is there.
-inline std::string shared_catalogue_dir() {
-    for (const std::string& d : {std::string(KOV_TEST_DATA) + "/../../../shared/data/catalogues",
-                                std::string("/work/shared/data/catalogues")})
-        if (std::filesystem::is_directory(d + "/ndk/monthly")) return d;
-    return {};
-}
+// The published monthly catalogues of the tree's real data: ndk/monthly
+// and dek/monthly.
+inline std::string real_data_dir() { return std::string(KOV_TEST_DATA) + "/real"; }
 
 inline std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> v;

@@ -41,25 +41,25 @@ std::vector<ReadCase> read_cases() {
 }
 
 std::string case_path(const std::string& file) {
-    const std::string prefix = "shared:";
-    if (file.rfind(prefix, 0) == 0) return shared_catalogue_dir() + "/" + file.substr(prefix.size());
+    const std::string prefix = "real:";
+    if (file.rfind(prefix, 0) == 0) return real_data_dir() + "/" + file.substr(prefix.size());
     return data_path(file);
 }
 
 }  // namespace
 
 // Reads every file of the expected table whose name starts (or not) with
-// "shared:": the right count, or the read-error dialogue naming the right
+// "real:": the right count, or the read-error dialogue naming the right
 // event with the store emptied.
 class ReadTableTest : public CatalogueTest {
 protected:
     // Returns the number of files read and the events they hold.
-    std::pair<int, int> read_table(bool shared) {
+    std::pair<int, int> read_table(bool real) {
         int files = 0, events = 0;
         for (const ReadCase& c : read_cases()) {
-            if ((c.file.rfind("shared:", 0) == 0) != shared) continue;
+            if ((c.file.rfind("real:", 0) == 0) != real) continue;
             SCOPED_TRACE(c.file);
-            if (!shared) {
+            if (!real) {
                 // Something stored before, so that an error visibly empties it.
                 EXPECT_TRUE(read_file(data_path("samples/two_events_1982_2011.ndk"), false));
                 EXPECT_EQ(gcmt.nevents, 2);
@@ -94,7 +94,6 @@ TEST_F(ReadTableTest, LocalFilesGiveTheExpectedCountOrDialogue) {
 }
 
 TEST_F(ReadTableTest, SharedMonthlyFilesGiveTheExpectedCounts) {
-    if (shared_catalogue_dir().empty()) GTEST_SKIP() << "no shared catalogue data";
     const auto [files, events] = read_table(true);
     // 123 ndk months of 21,064 events and 8 dek months of 666.
     EXPECT_EQ(files, 131);

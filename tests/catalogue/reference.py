@@ -16,7 +16,7 @@ import struct
 import sys
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "catalogue")
-SHARED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "shared", "data", "catalogues")
+REAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "real")
 
 
 def f32(x):
@@ -359,13 +359,12 @@ def main():
             fmt = "dek" if rel.endswith(".dek") else "ndk"
             st, evs, bad = read_file(os.path.join(DATA, rel), fmt)
             out.write("%s %s %s %d %d\n" % (rel, fmt, st, len(evs) if st == "ok" else 0, bad))
-        if os.path.isdir(SHARED):
-            for sub in ("ndk/monthly", "dek/monthly"):
-                d = os.path.join(SHARED, sub)
-                for n in sorted(os.listdir(d)):
-                    fmt = sub[:3]
-                    st, evs, bad = read_file(os.path.join(d, n), fmt)
-                    out.write("shared:%s/%s %s %s %d %d\n" % (sub, n, fmt, st, len(evs) if st == "ok" else 0, bad))
+        for sub in ("ndk/monthly", "dek/monthly"):
+            d = os.path.join(REAL, sub)
+            for n in sorted(os.listdir(d)):
+                fmt = sub[:3]
+                st, evs, bad = read_file(os.path.join(d, n), fmt)
+                out.write("real:%s/%s %s %s %d %d\n" % (sub, n, fmt, st, len(evs) if st == "ok" else 0, bad))
 
     # Quality numbers of every event of two files.
     with open(os.path.join(DATA, "expected_quality.txt"), "w") as out:

@@ -127,11 +127,11 @@ TEST_F(WriterTest, DekRecordsRoundTripByteForByte) {
     EXPECT_TRUE(has_line(" NUMBER OF SAVED DATA =     66"));
 }
 
-// Every monthly file of the shared data set, both formats.
+// Every monthly file of the real data, both formats.
 TEST_F(WriterTest, AllMonthlyCataloguesRoundTrip) {
     for (const bool dek : {false, true}) {
-        if (shared_catalogue_dir().empty()) GTEST_SKIP() << "no shared catalogue data";
-        const std::filesystem::path dir = shared_catalogue_dir() + (dek ? "/dek/monthly" : "/ndk/monthly");
+        const std::filesystem::path dir = real_data_dir() + (dek ? "/dek/monthly" : "/ndk/monthly");
+        ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path());
         std::sort(files.begin(), files.end());
