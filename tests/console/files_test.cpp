@@ -501,19 +501,30 @@ TEST(OpenFailureReason, Words) {
 }
 
 // A folder that may not be written: the box says so. The superuser may
-// write anywhere, so the case is skipped for it.
+// write anywhere, so it tries as the unprivileged user `nobody` (65534) for
+// the length of the open, with the second name in a folder open to all.
 TEST_F(FilesTest, UnwritableFolderIsReportedAsPermissionDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for the superuser";
+    const bool superuser = ::geteuid() == 0;
     fs::create_directories(dir / "locked");
+    fs::create_directories(dir / "open");
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "open", fs::perms::all);
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     io.stdin_unit = 15;
     io.cmdfile_open = true;
     io.lwito(2) = false;
     Text<60> name;
-    attach_input_text(15, (dir / "locked" / "out.ndk").string() + "\n" + (dir / "out.ndk").string() + "\n");
+    attach_input_text(15, (dir / "locked" / "out.ndk").string() + "\n" + (dir / "open" / "out.ndk").string() + "\n");
     attach_input_text(5, "\n");
+    if (superuser) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
     opef2(name, "cmt-ndk output", 21, "new", 0);
+    const bool restored = !superuser || ::seteuid(0) == 0;
+    close_unit(21);
     fs::permissions(dir / "locked", fs::perms::owner_all);
+    ASSERT_TRUE(restored);
     EXPECT_TRUE(has_line(" Reason = permission denied"));
     EXPECT_EQ(name, Text<60>("out.ndk"));
 }
