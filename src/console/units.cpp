@@ -46,6 +46,7 @@ struct Unit {
     bool rests_at_once = false;  // the rest of a cut line is passed over as it is read
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
+    bool hook_ran = false;   // the keyboard hook ran for the read still waiting
     std::string line;  // a line that spans two buffer fills
     std::string* sink = nullptr;
     int64_t handed = 0;       // bytes handed to an output file
@@ -108,9 +109,12 @@ bool input_arrived(int fd) {
 }
 
 // Runs the keyboard hook when a read of the standard input would wait:
-// the unit holds nothing and nothing has arrived.
-void run_hook_if_waiting(const Unit& u) {
-    if (keyboard_read_hook && u.pos == u.len && !u.at_end && !input_arrived(::fileno(u.fp))) keyboard_read_hook();
+// the unit holds nothing and nothing has arrived. Once for each wait: the
+// steps of a read that find nothing yet do not run it again.
+void run_hook_if_waiting(Unit& u) {
+    if (!keyboard_read_hook || u.hook_ran || u.pos != u.len || u.at_end || input_arrived(::fileno(u.fp))) return;
+    keyboard_read_hook();
+    u.hook_ran = true;
 }
 
 // Reads what has arrived into the unit's buffer, as much as it holds: a
@@ -126,6 +130,7 @@ std::size_t read_arrived(Unit& u) {
     ssize_t n = 0;
     do n = ::read(::fileno(u.fp), u.buf.data(), u.buf.size());
     while (n < 0 && errno == EINTR);
+    u.hook_ran = false;
     if (n < 0 && !keyboard) u.failed = true;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -257,6 +259,32 @@ TEST_F(UnitLines, TheKeyboardHookRunsOnlyBeforeAReadThatWaits) {
     ::alarm(0);
     console::set_keyboard_read_hook(nullptr);
     if (g_keyboard >= 0) ::close(g_keyboard);
+}
+
+// A read that waits runs the hook once, however many steps of the read
+// find nothing arrived yet: the answer comes a while after the hook.
+void count_wait() { ++g_waits; }
+
+TEST_F(UnitLines, TheKeyboardHookRunsOncePerWait) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    g_waits = 0;
+    console::set_keyboard_read_hook(count_wait);
+    ::alarm(60);
+    std::thread late([w = fds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (::write(w, "late\n", 5) != 5) return;
+    });
+    std::string line;
+    ReadStatus status = ReadStatus::error;
+    with_stdin_on(fds[0], [&] { status = console::read_line(5, line, 80); });
+    late.join();
+    ::alarm(0);
+    console::set_keyboard_read_hook(nullptr);
+    ::close(fds[1]);
+    EXPECT_EQ(status, ReadStatus::ok);
+    EXPECT_EQ(line, "late");
+    EXPECT_EQ(g_waits, 1);
 }
 
 // A question shows on the console only after the keyboard hook ran: whoever
