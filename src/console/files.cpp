@@ -1,6 +1,5 @@
 #include "console/files.hpp"
 
-#include <cerrno>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -272,10 +271,9 @@ void opef2(TextRef name, std::string_view explanation, int32_t unit, std::string
                 int32_t ierr = 0;
                 inchardef(work.ref(), prompt.view(), work.view(), ierr);
             }
+            // An empty name is refused by the open itself, with its reason.
             opened_path = path_of(work.view());
-            const bool for_input = fstatus == platform::FileStatus::old_file;
-            if (opened_path.empty()) why = open_failure_reason(ENOENT, opened_path, !for_input);
-            else opened = open_unit(unit, opened_path, open_status(fstatus), for_input, why);
+            opened = open_unit(unit, opened_path, open_status(fstatus), fstatus == platform::FileStatus::old_file, why);
         }
 
         if (opened) {

@@ -313,14 +313,15 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
         why = "unit not available";
         return false;
     }
-    if (u->kind != Unit::Kind::none) close_impl(*u);
     // A missing name means a missing folder for a file to create, a missing
-    // file for one to read.
+    // file for one to read. An empty name is refused before anything is
+    // done: the file open on the unit stays open.
     const bool creating = !for_input && status != OpenStatus::old_file;
     if (path.empty()) {
         why = open_failure_reason(ENOENT, path, creating);
         return false;
     }
+    if (u->kind != Unit::Kind::none) close_impl(*u);
     int fd = -1;
     if (for_input) {
         if (status == OpenStatus::new_file) {
