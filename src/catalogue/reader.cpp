@@ -9,6 +9,7 @@
 #include "console/boxes.hpp"
 #include "console/files.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/prompts.hpp"
 #include "console/units.hpp"
 
@@ -146,7 +147,7 @@ void read_summary(int32_t k, const ReadTally& tally) {
 }
 
 // A record line that cannot be read: the store is emptied; the file is
-// rewound (answer 1) or closed.
+// rewound (answer 1, when it can go back to its start) or closed.
 void read_error(int32_t k, int32_t ievent) {
     const int32_t out = out_unit();
     console::errorhead(gcmtreadex1_id);
@@ -165,12 +166,20 @@ void read_error(int32_t k, int32_t ievent) {
     int32_t ierr = 0;
     const int32_t def = 2;
     console::inintegdef(answer, "your choice", def, ierr);
-    if (answer == 1) {
-        console::rewind_unit(console::fio.iinf(k));
+    if (answer == 1 && console::rewind_unit(console::fio.iinf(k))) {
         console::put(out, "(1x,a,1x,a,1x,a)", "input file ", console::fio.infnam(k), " rewound");
-    } else {
-        console::clofin(k, 0);
+        return;
     }
+    if (answer == 1) {
+        // A pipe read past what is kept of it cannot go back to its first
+        // record: it is closed, as for any other answer.
+        console::errorhead(gcmtreadex1_id);
+        console::put(out, "(1x,a,1x,a,1x,a)", "input file ", console::fio.infnam(k),
+                     " cannot be read again from its start");
+        console::reason_line(console::rewind_failure_reason());
+        console::errortail00();
+    }
+    console::clofin(k, 0);
 }
 
 enum class ReadEnd { complete, error };

@@ -43,11 +43,13 @@ void rewound_line(std::string_view lead, std::string_view fname, std::string_vie
 }
 
 // Reads the texts of head line `line` in free format, after passing over
-// the lines before it, and rewinds the file. Returns 0, or opens the
-// routine's error box with the line that says where it failed: 2 on a line
-// before it, 1 on the line itself (also at the end of the file).
+// the lines before it, and rewinds the file (`rewound`: whether it could).
+// Returns 0, or opens the routine's error box with the line that says where
+// it failed: 2 on a line before it, 1 on the line itself (also at the end
+// of the file).
 int32_t read_head_texts(int32_t unit, int32_t line, std::span<const console::FreeTarget> targets,
-                        const console::RoutineId& id, std::string_view skip_label, std::string_view read_label) {
+                        const console::RoutineId& id, std::string_view skip_label, std::string_view read_label,
+                        bool& rewound) {
     int32_t result = 0;
     int32_t failed = 0;
     if (!skip_lines(unit, line - 1, failed)) {
@@ -59,8 +61,17 @@ int32_t read_head_texts(int32_t unit, int32_t line, std::span<const console::Fre
         number_line(read_label, line, "th LINE");
         result = 1;
     }
-    console::rewind_unit(unit);
+    rewound = console::rewind_unit(unit);
     return result;
+}
+
+// A reader whose text was read, but whose file could not go back to its
+// start: an error box that says so; the step counts as failed, since the
+// next step would read the file from where it stands.
+void not_rewound_box(const console::RoutineId& id, std::string_view fname) {
+    console::errorhead(id);
+    rewind_said(false, "INPUT FILE", fname, true);
+    console::errortail00();
 }
 
 void show_help() {
@@ -246,8 +257,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t unit, int32_t ndi
                 number_line("WHILE READING", i, "th LINE");
                 items_line("IN FILE:", trimmed(fname));
             }
-            console::rewind_unit(unit);
-            rewound_line("==> FILE", fname, "IS REWOUND");
+            rewind_said(console::rewind_unit(unit), "==> FILE", fname, true);
             ierr = 1;
             if (s == console::ReadStatus::eof) console::warningtail00();
             else console::errortail00();
@@ -263,9 +273,16 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t unit, int32_t ndi
             text_line(v.substr(start, std::min(piece_width, n - start)));
     }
     text_line("===========================================");
-    console::rewind_unit(unit);
-    rewound_line("==> FILE", fname, "IS REWOUND");
+    if (console::rewind_unit(unit)) {
+        rewound_line("==> FILE", fname, "IS REWOUND");
+        console::menutail();
+        return;
+    }
     console::menutail();
+    console::errorhead(showfhead1_id);
+    rewind_said(false, "==> FILE", fname, true);
+    console::errortail00();
+    ierr = 1;
 }
 
 void getftitle1(int32_t& ierr, console::TextRef title, std::string_view fname, int32_t unit, int32_t line,
@@ -283,15 +300,21 @@ void getftitle1(int32_t& ierr, console::TextRef title, std::string_view fname, i
         return;
     }
     const console::FreeTarget target[] = {title};
+    bool rewound = true;
     ierr = read_head_texts(unit, line, target, getftitle1_id, "READING ERROR WHILE SKIPPING",
-                           "WHILE TRYING TO READ TITLE IN");
+                           "WHILE TRYING TO READ TITLE IN", rewound);
     if (ierr != 0) {
         title.assign("Untitled");
         text_line("==> COULD NOT READ TITLE");
         items_line("IN INPUT FILE:", trimmed(fname));
         items_line("==> SETTING title =", trimmed(title.view()));
-        rewound_line("INPUT FILE", fname, "IS REWOUND");
+        rewind_said(rewound, "INPUT FILE", fname, true);
         console::errortail00();
+        return;
+    }
+    if (!rewound) {
+        not_rewound_box(getftitle1_id, fname);
+        ierr = 1;
         return;
     }
     if (listing == 0) {
@@ -324,11 +347,18 @@ void getfnamcol(int32_t& ierr, const TextList& names, int32_t capacity, int32_t 
     std::vector<console::FreeTarget> targets;
     targets.reserve(static_cast<std::size_t>(count));
     for (int32_t k = 1; k <= count; ++k) targets.emplace_back(names(k));
-    ierr = read_head_texts(unit, line, targets, getfnamcol_id, "WHILE SKIPPING", "WHILE TRYING TO READ HEADERS IN");
+    bool rewound = true;
+    ierr = read_head_texts(unit, line, targets, getfnamcol_id, "WHILE SKIPPING", "WHILE TRYING TO READ HEADERS IN",
+                           rewound);
     if (ierr != 0) {
         items_line("IN FILE:", trimmed(fname));
-        rewound_line("INPUT FILE", fname, "IS REWOUND");
+        rewind_said(rewound, "INPUT FILE", fname, true);
         console::errortail00();
+        return;
+    }
+    if (!rewound) {
+        not_rewound_box(getfnamcol_id, fname);
+        ierr = 1;
         return;
     }
     console::submenuhead(getfnamcol_id);

@@ -36,8 +36,7 @@ void line_error(int32_t number, std::string_view what, std::string_view fname, i
     console::errorhead(getfreal_id);
     number_line("WHILE READING", number, what);
     items_line("IN FILE:", trimmed(fname));
-    console::rewind_unit(unit);
-    items_line("input file", trimmed(fname), "rewound");
+    rewind_said(console::rewind_unit(unit), "input file", fname, false);
     console::errortail00();
 }
 
@@ -236,13 +235,19 @@ void readreal6(int32_t& ierr, console::TextRef title, console::TextRef fname, st
             console::errorhead(readreal6_id);
             text_line(failure);
         }
-        show_retry_lines(fname.view());
         int32_t choice = 0;
-        const int32_t def = 0;
-        console::inintegdef(choice, "your choice", def, e);
+        while (true) {
+            show_retry_lines(fname.view());
+            const int32_t def = 0;
+            console::inintegdef(choice, "your choice", def, e);
+            if (choice != 1 || console::rewind_unit(unit)) break;
+            // The same file cannot be tried again from its start: the
+            // choice is asked again, for another file or none.
+            console::errorhead(readreal6_id);
+            rewind_said(false, "input file", fname.view(), false);
+        }
         if (choice == 1) {
-            console::rewind_unit(unit);
-            items_line("input file", trimmed(fname.view()), "rewound");
+            rewind_said(true, "input file", fname.view(), false);
             continue;
         }
         file.close(fname.view());

@@ -4,6 +4,8 @@
 
 #include "console/convert.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
+#include "console/text.hpp"
 #include "console/units.hpp"
 
 namespace columns {
@@ -29,6 +31,16 @@ void items_line(std::string_view a, std::string_view b) { console::put(out(), "1
 
 void items_line(std::string_view a, std::string_view b, std::string_view c) {
     console::put(out(), "1X,A,1X,A,1X,A", a, b, c);
+}
+
+void rewind_said(bool rewound, std::string_view lead, std::string_view fname, bool upper) {
+    const std::string_view name = console::trimmed(fname);
+    if (rewound) {
+        items_line(lead, name, upper ? "IS REWOUND" : "rewound");
+        return;
+    }
+    items_line(lead, name, upper ? "CANNOT BE READ AGAIN FROM ITS START" : "cannot be read again from its start");
+    console::reason_line(console::rewind_failure_reason());
 }
 
 bool skip_lines(int32_t unit, int32_t last, int32_t& failed) {

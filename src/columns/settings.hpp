@@ -57,6 +57,12 @@ void number_line5(std::string_view label, int32_t value, std::string_view word);
 void items_line(std::string_view a, std::string_view b);
 void items_line(std::string_view a, std::string_view b, std::string_view c);
 
+// The line that says a rewind of the file was done: lead, name, "IS REWOUND"
+// (`upper`) or "rewound". A file that could not go back to its start (a
+// pipe read past what is kept of it, console::rewind_unit) gets instead the
+// line that says it cannot be read again from its start, and the reason.
+void rewind_said(bool rewound, std::string_view lead, std::string_view fname, bool upper);
+
 // Passes over lines 1 .. last of the file open on unit; false at the first
 // line that cannot be read or is missing (its number in `failed`).
 bool skip_lines(int32_t unit, int32_t last, int32_t& failed);

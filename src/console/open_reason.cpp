@@ -57,6 +57,8 @@ std::string open_failure_reason(int error, std::string_view path, bool creating)
     return words;
 }
 
+std::string_view rewind_failure_reason() { return "it is a pipe, and only its first megabyte is kept to be read again"; }
+
 void reason_line(std::string_view reason) { put(io.stdout_unit, "1X,A8,1X,A", "Reason =", reason); }
 
 }  // namespace console

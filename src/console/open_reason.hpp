@@ -14,6 +14,9 @@ namespace console {
 // name means a missing folder.
 std::string open_failure_reason(int error, std::string_view path, bool creating);
 
+// Why a file could not be read again from its start (console::rewind_unit).
+std::string_view rewind_failure_reason();
+
 // The box line that gives the reason: "Reason =", a blank and the reason, on
 // the standard output unit.
 void reason_line(std::string_view reason);

@@ -47,6 +47,11 @@ struct Unit {
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
     bool hook_ran = false;   // the keyboard hook ran for the read still waiting
+    // A file that cannot seek (a named pipe): what it gives is not read again
+    // by going back, so its buffer keeps its bytes from the first, as long as
+    // they fit, and a rewind starts again from them.
+    bool keeps_start = false;
+    bool start_in_buffer = false;  // buf[0, len) holds the file from its first byte
     std::string line;  // a line that spans two buffer fills
     std::string* sink = nullptr;
     int64_t handed = 0;       // bytes handed to an output file
@@ -117,31 +122,50 @@ void run_hook_if_waiting(Unit& u) {
     u.hook_ran = true;
 }
 
-// Reads what has arrived into the unit's buffer, as much as it holds: a
-// file gives a whole buffer, a pipe or a named pipe what its writer has
+// Reads what has arrived into the unit's buffer from `at` on, as much as it
+// holds: a file gives a whole buffer, a pipe or a named pipe what its writer has
 // written so far (an answer is read when it is written, not when a block
 // has come), a keyboard a line. So the standard input's unit knows what it
 // holds: only when it holds nothing and nothing has arrived does a read
 // wait, and the keyboard hook runs just before. 0 at the end of the input
 // or when the read fails (a file unit then counts as failed).
-std::size_t read_arrived(Unit& u) {
+std::size_t read_arrived(Unit& u, std::size_t at) {
     const bool keyboard = u.kind == Unit::Kind::std_in;
     if (keyboard) run_hook_if_waiting(u);
     ssize_t n = 0;
-    do n = ::read(::fileno(u.fp), u.buf.data(), u.buf.size());
+    do n = ::read(::fileno(u.fp), u.buf.data() + at, u.buf.size() - at);
     while (n < 0 && errno == EINTR);
     u.hook_ran = false;
     if (n < 0 && !keyboard) u.failed = true;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
+// Reads more of a file after the bytes its buffer holds, while there is room
+// for them; false at the end of the data or when the buffer is full.
+bool top_up(Unit& u) {
+    if (u.at_end || u.len >= u.buf.size()) return false;
+    const std::size_t n = read_arrived(u, u.len);
+    if (n == 0) {
+        u.at_end = true;
+        return false;
+    }
+    u.len += n;
+    return true;
+}
+
 // Fills the input buffer of a file or the standard input; false at the end
-// of the data (the end stays).
+// of the data (the end stays). A file that keeps its start adds to its
+// buffer until it is full; from then on its start is gone.
 bool refill(Unit& u) {
-    if (u.kind == Unit::Kind::text_in || u.at_end) return false;
+    if (u.kind == Unit::Kind::text_in) return false;
     if (u.pos < u.len) return true;
+    if (u.at_end) return false;
     if (u.buf.size() < kInBuffer) u.buf.resize(kInBuffer);
-    const std::size_t n = read_arrived(u);
+    if (u.start_in_buffer) {
+        if (u.len < u.buf.size()) return top_up(u);
+        u.start_in_buffer = false;
+    }
+    const std::size_t n = read_arrived(u, 0);
     u.pos = 0;
     u.len = n;
     if (n == 0) {
@@ -164,15 +188,20 @@ std::size_t stored_chars(std::size_t max_chars) {
 
 // Spreadsheets and some editors start a UTF-8 text file with a byte-order
 // mark; it is no part of the first line's data, so it is dropped from the
-// file's first bytes before its first line is read (a first read holds the
-// whole file or a megabyte of it).
+// file's first bytes before its first line is read. A file's first read
+// holds the whole file or a megabyte of it; a pipe's writer may send the
+// mark in pieces, so while what has come is the start of a mark, more is
+// read after it.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void strip_bom(Unit& u) {
     if (!u.first_line) return;
     u.first_line = false;
-    if (refill(u) && std::string_view(u.buf.data() + u.pos, u.len - u.pos).starts_with(kByteOrderMark))
-        u.pos += kByteOrderMark.size();
+    if (!refill(u)) return;
+    auto head = [&u] { return std::string_view(u.buf.data() + u.pos, u.len - u.pos); };
+    while (head().size() < kByteOrderMark.size() && kByteOrderMark.starts_with(head()) && top_up(u)) {
+    }
+    if (head().starts_with(kByteOrderMark)) u.pos += kByteOrderMark.size();
 }
 
 // Ends a line read of the stored part `v` of a line: `whole` when it holds
@@ -362,6 +391,8 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
     u->failed = false;
     u->first_line = true;
     u->handed = 0;
+    u->keeps_start = for_input && ::lseek(fd, 0, SEEK_CUR) < 0;
+    u->start_in_buffer = u->keeps_start;
     // Appended data starts at the end of what the file holds.
     u->start_offset = status == OpenStatus::append ? static_cast<int64_t>(st.st_size) : 0;
     if (!for_input) {
@@ -527,9 +558,23 @@ bool rewind_unit(int32_t unit) {
     Unit* u = unit_of(unit);
     if (!u) return false;
     if (u->kind == Unit::Kind::file_in) {
-        if (::lseek(::fileno(u->fp), 0, SEEK_SET) < 0) return false;
-        u->pos = u->len = 0;
-        u->at_end = false;
+        if (u->start_in_buffer) {
+            // A pipe whose bytes from the first are all in the buffer: they
+            // are read again from there (to its end, when it has ended).
+            u->pos = 0;
+        } else if (u->keeps_start || ::lseek(::fileno(u->fp), 0, SEEK_SET) < 0) {
+            // Its start is gone: nothing more is read of it, rather than
+            // lines from wherever it stands taken for its first ones.
+            u->failed = true;
+            u->at_end = true;
+            u->first_line = false;
+            u->skip_rest = false;
+            u->pos = u->len = 0;
+            return false;
+        } else {
+            u->pos = u->len = 0;
+            u->at_end = false;
+        }
         u->first_line = true;
         u->skip_rest = false;
         u->cut = false;

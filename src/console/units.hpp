@@ -105,7 +105,11 @@ void pass_over_cut_lines_at_once(int32_t unit);
 void give_back_unread_input();
 // Whether the last line read on the unit was longer than what was kept of it.
 bool line_was_cut(int32_t unit);
-// Rewinds an input unit to its first line.
+// Rewinds an input unit to its first line. A file that cannot seek (a named
+// pipe) keeps its first megabyte to be read again; once more of it has been
+// read, it cannot go back: false, and every later read of the unit fails
+// until it is closed, so that no line from where it stands is taken for its
+// first ones (rewind_failure_reason says why, in plain words).
 bool rewind_unit(int32_t unit);
 
 // Test hooks: a unit reading from a text or writing into a string.

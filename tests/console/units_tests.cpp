@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -106,6 +107,95 @@ TEST_F(UnitLines, RewindAfterACutLineStartsAtTheFirstLine) {
     ASSERT_EQ(console::read_line(kUnit, line, 100), ReadStatus::ok);
     EXPECT_EQ(line, "first line");
     EXPECT_FALSE(console::line_was_cut(kUnit));
+}
+
+// A named pipe whose writer sends `pieces` one at a time, a while apart, as
+// a program that writes as it goes does. The unit is opened on it when the
+// writer has opened it too; join the writer when done.
+std::thread open_pipe(const fs::path& dir, std::vector<std::string> pieces) {
+    const fs::path p = dir / "pipe.txt";
+    fs::remove(p);
+    if (::mkfifo(p.c_str(), 0600) != 0) return {};
+    std::thread writer([p, pieces = std::move(pieces)] {
+        const int fd = ::open(p.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        for (const std::string& piece : pieces) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::size_t done = 0;
+            while (done < piece.size()) {
+                const ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+        }
+        ::close(fd);
+    });
+    std::string why;
+    EXPECT_TRUE(console::open_unit(kUnit, p.string(), console::OpenStatus::old_file, true, why)) << why;
+    return writer;
+}
+
+// A file's byte-order mark is dropped however the pipe that gives the file
+// sends its bytes; bytes that only start like one are data.
+TEST_F(UnitLines, AByteOrderMarkInPiecesIsDropped) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {"one byte, then two with the line", {"\xEF", "\xBB\xBF" "abc\n"}, "abc"},
+        {"a byte at a time", {"\xEF", "\xBB", "\xBF", "abc\n"}, "abc"},
+        {"two bytes, then the rest", {"\xEF\xBB", "\xBF" "abc\n"}, "abc"},
+        {"a mark's first byte, then a letter", {"\xEF", "x\n"}, "\xEFx"},
+        {"the file ends within a mark", {"\xEF\xBB"}, "\xEF\xBB"},
+    };
+    ::alarm(60);
+    for (const Case& c : cases) {
+        std::thread writer = open_pipe(dir_, c.pieces);
+        std::string line;
+        EXPECT_EQ(console::read_line(kUnit, line, 80), ReadStatus::ok) << c.what;
+        EXPECT_EQ(line, c.first_line) << c.what;
+        console::close_unit(kUnit);
+        if (writer.joinable()) writer.join();
+    }
+    ::alarm(0);
+}
+
+// A named pipe cannot seek: its unit keeps its first megabyte, so that it is
+// read again from its first line as a file would be. Once more has been
+// read, it cannot go back, and nothing more is read of it rather than lines
+// from where it stands taken for its first ones.
+TEST_F(UnitLines, APipeIsReadAgainFromItsStartWhileItsFirstMegabyteIsKept) {
+    ::alarm(60);
+    {
+        std::thread writer = open_pipe(dir_, {kBom + "first\nsec", "ond\n", "third\n"});
+        std::string line;
+        ASSERT_EQ(console::read_line(kUnit, line, 80), ReadStatus::ok);
+        EXPECT_EQ(line, "first");
+        ASSERT_TRUE(console::rewind_unit(kUnit));
+        const Lines all = {{"first", false}, {"second", false}, {"third", false}};
+        EXPECT_EQ(all_lines(80), all);
+        // Read to its end, it is read again whole.
+        ASSERT_TRUE(console::rewind_unit(kUnit));
+        EXPECT_EQ(all_lines(80), all);
+        console::close_unit(kUnit);
+        writer.join();
+    }
+    {
+        std::thread writer = open_pipe(dir_, {std::string(kMiB, 'a') + "\n", "b\n"});
+        std::string line;
+        ASSERT_EQ(console::read_line(kUnit, line, 5), ReadStatus::ok);
+        EXPECT_EQ(line, "aaaaa");
+        ASSERT_EQ(console::read_line(kUnit, line, 5), ReadStatus::ok);
+        EXPECT_EQ(line, "b");
+        EXPECT_FALSE(console::rewind_unit(kUnit));
+        EXPECT_EQ(console::read_line(kUnit, line, 5), ReadStatus::error);
+        EXPECT_EQ(console::read_line(kUnit, line, 5), ReadStatus::error);
+        console::close_unit(kUnit);
+        writer.join();
+    }
+    ::alarm(0);
 }
 
 // A line that never ends is one read error, after which the file counts as

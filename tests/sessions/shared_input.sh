@@ -5,7 +5,8 @@
 #   last line the program read, so that the job or command that shares the
 #   file reads the rest;
 # - a command file that is a named pipe is read as its lines arrive, not
-#   when a whole block has come.
+#   when a whole block has come, and its byte-order mark is dropped however
+#   its bytes arrive.
 # Usage: shared_input.sh <program> <case>
 set -euo pipefail
 prog="$(realpath "$1")"; case_name="$2"
@@ -67,6 +68,25 @@ case "$case_name" in
     rc=$?
     set -e
     [ $rc -eq 0 ] || { echo "program exited with status $rc (124: still waiting for the command file)"; exit 1; }
+    ;;
+  fifo_command_file_bom)
+    # The command file's writer sends its byte-order mark in two writes, the
+    # second after the program has read the first: the mark is still no part
+    # of the first answer.
+    mkfifo quit.cmd
+    exec 3<>quit.cmd
+    printf '\357' >&3
+    printf '\n5000\n5001\nquit.cmd\n' > answers
+    timeout 10 "$prog" < answers > log 2>&1 &
+    pid=$!
+    sleep 0.5
+    printf '\273\2779999\n' >&3
+    set +e
+    wait $pid
+    rc=$?
+    set -e
+    [ $rc -eq 0 ] || { echo "program exited with status $rc"; tail -20 log; exit 1; }
+    if grep -q 'could not read' log; then echo "the mark was read as part of the answer:"; grep -B3 -A3 'could not read' log; exit 1; fi
     ;;
   *) echo "no case $case_name"; exit 1 ;;
 esac

@@ -1,0 +1,1 @@
+layers_points_file.in.d
