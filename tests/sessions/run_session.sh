@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs the program as a user would, with its standard input from an answer
 # file, in an empty working folder, and compares the transcript with the
-# expected one. Lines with the date, time, user, host, system or processor
+# expected one. The files of a <case>.in.d folder are copied into the working
+# folder first: those named in <case>.in.list, one a line, or, without a
+# list, the whole folder. A case whose folder is one that users run the
+# program in (an example) lists its files, so that what their runs leave
+# there (page settings, plots) changes nothing. Lines with the date, time, user, host, system or processor
 # are masked first. Extra files named in <case>.files are compared too (the
 # run stamp lines of PostScript files masked), and those named in
 # <case>.render are rendered. A
@@ -23,7 +27,14 @@ set -euo pipefail
 prog="$(realpath "$1")"; dir="$(cd "$2" && pwd)"; name="$3"; update="${4:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-[ -d "$dir/$name.in.d" ] && cp -r "$dir/$name.in.d/." "$work/"
+if [ -f "$dir/$name.in.list" ]; then
+  while IFS= read -r f; do
+    [ -z "$f" ] && continue
+    ( cd "$dir/$name.in.d" && cp -r --parents -- "$f" "$work/" )
+  done < "$dir/$name.in.list"
+elif [ -d "$dir/$name.in.d" ]; then
+  cp -r "$dir/$name.in.d/." "$work/"
+fi
 cd "$work"
 [ -f "$dir/$name.prepare" ] && bash -e "$dir/$name.prepare"
 answers="$dir/$name.answers"

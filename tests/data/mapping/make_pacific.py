@@ -1,14 +1,20 @@
 #!/usr/bin/python3
-"""Cuts the Pacific pieces out of the crude world shoreline of the shared data
-and writes them in the five line-file layouts:
+"""Cuts the Pacific pieces out of the crude world shoreline of the GSHHG data
+set (Global Self-consistent, Hierarchical, High-resolution Geography Database;
+LGPL-3, cited as Wessel, P., and W. H. F. Smith (1996), J. Geophys. Res.,
+101(B4), 8741-8743) and writes them in the five line-file layouts:
 
-    python3 make_pacific.py SHARED_LINES_FOLDER
+    python3 make_pacific.py LINES_FOLDER
 
-reads SHARED_LINES_FOLDER/world_coast_c.gshhs and writes pacific.gshhs with
-the pieces whose west-east bounds reach into 110..250 degrees east (110 E to
-110 W across 180), headers and points as they stand, then pacific.utig, .ign,
-.gebco and .usgs with SHARED_LINES_FOLDER/make_line_layouts.py, which made
-the shared world files in those layouts from the GSHHS one.
+LINES_FOLDER holds what it starts from: world_coast_c.gshhs, the public
+crude shoreline of the data set written in the GSHHS ASCII layout of the
+line-file plotter (the same file as examples/first_session/world_coast_c.gshhs
+of this tree), and make_line_layouts.py, the conversion script, kept beside
+that file and not in this tree, that wrote the shoreline in the four other
+layouts (world_coast_c.utig of this folder is its UTIG file). It writes
+pacific.gshhs with the pieces whose west-east bounds reach into 110..250
+degrees east (110 E to 110 W across 180), headers and points as they stand,
+then pacific.utig, .ign, .gebco and .usgs with make_line_layouts.py.
 """
 import os
 import sys
@@ -20,8 +26,8 @@ def overlaps(west, east):
     return east >= 110.0 or west <= -110.0
 
 
-def main(shared):
-    lines = open(os.path.join(shared, "world_coast_c.gshhs")).read().split("\n")
+def main(folder):
+    lines = open(os.path.join(folder, "world_coast_c.gshhs")).read().split("\n")
     out, i = [], 0
     while i < len(lines) and lines[i].strip():
         h = lines[i]
@@ -33,7 +39,7 @@ def main(shared):
     with open("pacific.gshhs", "w") as f:
         f.write("\n".join(out) + "\n")
     sys.dont_write_bytecode = True
-    sys.path.insert(0, shared)
+    sys.path.insert(0, folder)
     import make_line_layouts
     make_line_layouts.main("pacific.gshhs", "pacific")
 
