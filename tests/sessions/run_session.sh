@@ -5,8 +5,8 @@
 # folder first: those named in <case>.in.list, one a line, or, without a
 # list, the whole folder. A case whose folder is one that users run the
 # program in (an example) lists its files, so that what their runs leave
-# there (page settings, plots) changes nothing. Lines with the date, time, user, host, system or processor
-# are masked first. Extra files named in <case>.files are compared too (the
+# there (page settings, plots) changes nothing. Lines with the date, time,
+# user, host, system or processor are masked first. Extra files named in <case>.files are compared too (the
 # run stamp lines of PostScript files masked), and those named in
 # <case>.render are rendered. A
 # <case>.limit file holds a file-size limit (in KiB, as `ulimit -f` takes
