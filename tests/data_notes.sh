@@ -3,7 +3,7 @@
 # citation that its publishers ask for, and name the files they describe.
 # No note or data script gives as origin "the shared" data or files: a
 # folder that a clone does not have (the word is looked for whole, in the
-# notes and scripts of tests/data, examples and bench).
+# notes and scripts of tests/data, examples, bench and the session cases).
 # Usage: data_notes.sh <source-root>
 set -euo pipefail
 root="$(cd "$1" && pwd)"
@@ -32,8 +32,12 @@ tests/data/real/README.md cmt,gshhg,gshhg_cite
 tests/data/mapping/README.md gshhg,gshhg_cite
 tests/data/screen/README.md gshhg,gshhg_cite
 tests/data/mapping/make_pacific.py gshhg
+tests/data/catalogue/README.md cmt jan06.ndk|may01.dek|samples/|malformed/|html_error_page.dek|derived/|reference.py
+tests/data/columns/README.md cmt large_events_2005_2015.txt|tonga_kermadec_mw7.txt|stations.txt
+tests/data/seismo/README.md cmt tonga_fiji_jan06.ndk|stress_reference.txt
+tests/sessions/cases/README.md cmt,gshhg,gshhg_cite fps21.ndk|fps20.ndk|bad3.ndk|fps_bad_dips.ndk|jan1976_sample.ndk|two.ndk|peru_iceland_1976.ndk|small.dek|tonga_fiji_jan06.ndk|large_events_2005_2015.txt|tonga_kermadec_mw7.txt|world_coast_c.gshhs|coast.gshhs|world_coast_c.utig|volcanoes.txt
 TABLE
-found="$(find tests/data examples bench -type f \( -name '*.md' -o -name 'README*' -o -name '*.py' -o -name '*.sh' \) \
+found="$(find tests/data examples bench tests/sessions/cases -type f \( -name '*.md' -o -name 'README*' -o -name '*.py' -o -name '*.sh' \) \
            -exec grep -H -n -i -w shared -- {} + || true)"
 if [ -n "$found" ]; then
   echo "notes that give a shared folder as origin:"; echo "$found"; status=1
