@@ -10,7 +10,8 @@
 // and 20 RUNs of 50 line files each, every file one polygon drawn point by
 // point (1,000 line files), the answers given through a pipe that already
 // holds them all or read from a command file. The two cost the same when
-// the program does nothing at a keyboard read that does not wait.
+// the program does nothing at a read (keyboard or command file) that does
+// not wait.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -16,9 +16,10 @@ ReadStatus read_keyboard_or_unit(int32_t unit, std::string_view& line, LeadingBl
         line = {};
         return ReadStatus::eof;
     }
-    // Every answer follows its question: the keyboard's read shows the
-    // console itself, after the window shows what was drawn before it.
-    if (unit != 5) flush_unit(6);
+    // Every answer follows its question, shown after the window shows what
+    // was drawn before it: the keyboard's read does this itself, a command
+    // file's here.
+    if (unit != 5) show_question_before_read(unit);
     const ReadStatus s = read_line_view(unit, line, free_line_chars, leading);
     if (s == ReadStatus::eof && unit == 5) g_keyboard_ended = true;
     return s;

@@ -46,7 +46,7 @@ struct Unit {
     bool rests_at_once = false;  // the rest of a cut line is passed over as it is read
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
-    bool hook_ran = false;   // the keyboard hook ran for the read still waiting
+    bool wait_checked = false;  // the next read was looked at: the input-wait hook ran if it waits
     // A file that cannot seek (a named pipe): what it gives is not read again
     // by going back, so its buffer keeps its bytes from the first, as long as
     // they fit, and a rewind starts again from them.
@@ -100,7 +100,7 @@ bool close_impl(Unit& u) {
     return ok;
 }
 
-void (*keyboard_read_hook)() = nullptr;
+void (*input_wait_hook)() = nullptr;
 
 // Whether a read of the descriptor returns at once: bytes have arrived, or
 // the input has ended or failed. A poll that fails counts as a wait.
@@ -113,29 +113,39 @@ bool input_arrived(int fd) {
     }
 }
 
-// Runs the keyboard hook when a read of the standard input would wait:
-// the unit holds nothing and nothing has arrived. Once for each wait: the
-// steps of a read that find nothing yet do not run it again.
+// Runs the input-wait hook when a read of the descriptor of the standard
+// input or of a file unit is about to wait: nothing has arrived. Once for
+// each read of the descriptor, and so for each wait: a step of the read
+// that looks again (the line read, then its refill) neither runs the hook
+// again nor polls again. A regular file is always ready: one poll for each
+// buffer it fills, and only while there is a hook.
+void run_hook_before_read(Unit& u) {
+    if (!input_wait_hook || u.wait_checked || u.at_end) return;
+    if (u.kind != Unit::Kind::std_in && u.kind != Unit::Kind::file_in) return;
+    u.wait_checked = true;
+    if (!input_arrived(::fileno(u.fp))) input_wait_hook();
+}
+
+// Before a line is read: when the unit holds nothing, its next step is a
+// read of the descriptor.
 void run_hook_if_waiting(Unit& u) {
-    if (!keyboard_read_hook || u.hook_ran || u.pos != u.len || u.at_end || input_arrived(::fileno(u.fp))) return;
-    keyboard_read_hook();
-    u.hook_ran = true;
+    if (u.pos == u.len) run_hook_before_read(u);
 }
 
 // Reads what has arrived into the unit's buffer from `at` on, as much as it
 // holds: a file gives a whole buffer, a pipe or a named pipe what its writer has
 // written so far (an answer is read when it is written, not when a block
-// has come), a keyboard a line. So the standard input's unit knows what it
-// holds: only when it holds nothing and nothing has arrived does a read
-// wait, and the keyboard hook runs just before. 0 at the end of the input
-// or when the read fails (a file unit then counts as failed).
+// has come), a keyboard a line. So a unit knows what it holds: only when
+// it holds nothing and nothing has arrived does a read wait, and the
+// input-wait hook runs just before. 0 at the end of the input or when the
+// read fails (a file unit then counts as failed).
 std::size_t read_arrived(Unit& u, std::size_t at) {
     const bool keyboard = u.kind == Unit::Kind::std_in;
-    if (keyboard) run_hook_if_waiting(u);
+    run_hook_before_read(u);
     ssize_t n = 0;
     do n = ::read(::fileno(u.fp), u.buf.data() + at, u.buf.size() - at);
     while (n < 0 && errno == EINTR);
-    u.hook_ran = false;
+    u.wait_checked = false;
     if (n < 0 && !keyboard) u.failed = true;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
@@ -334,7 +344,12 @@ ReadStatus read_buffered_line(Unit& u, std::string_view& line, std::size_t max_c
 
 }  // namespace
 
-void set_keyboard_read_hook(void (*hook)()) { keyboard_read_hook = hook; }
+void set_input_wait_hook(void (*hook)()) { input_wait_hook = hook; }
+
+void show_question_before_read(int32_t unit) {
+    if (Unit* u = unit_of(unit)) run_hook_if_waiting(*u);
+    flush_unit(6);
+}
 
 bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool for_input, std::string& why) {
     Unit* u = unit_of(unit);

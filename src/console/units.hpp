@@ -52,11 +52,19 @@ int64_t unit_bytes_on_file(int32_t unit);
 // Flushes every open unit (before a stop at once).
 void flush_all_units();
 
-// A routine run just before a read of the keyboard waits: when none of the
-// answer has arrived yet, neither held from an earlier read nor ready on
-// the standard input (the screen driver shows its pending drawing there);
-// null for none.
-void set_keyboard_read_hook(void (*hook)());
+// The input-wait hook: a routine run just before a read of the keyboard or
+// of a file unit (a command file, a data file on a named pipe) waits, once
+// for each wait: when none of what the read needs has arrived yet, neither
+// held from an earlier read nor ready on the descriptor (the screen driver
+// shows its pending drawing there). A regular file never waits. Null for
+// none.
+void set_input_wait_hook(void (*hook)());
+// Shows the question before an answer is read from a unit that is not the
+// keyboard (a command file), as every read of the keyboard does itself:
+// the input-wait hook runs when the read is going to wait, then the
+// console is flushed, so that the question shows after what was drawn
+// before it.
+void show_question_before_read(int32_t unit);
 
 // Lines are read up to what their reader can use. A reader names the most
 // characters of a line it needs (`max_chars`); of a longer line only that

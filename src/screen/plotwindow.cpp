@@ -71,10 +71,11 @@ int32_t truncated(float factor, int32_t length) {
 
 }  // namespace
 
-// The window follows the plot before the program waits at the keyboard,
-// the pen path that is still open included. Without a display nobody sees
-// the window, so nothing is shown or copied.
-void before_keyboard_read() {
+// The window follows the plot before the program waits for input (the
+// keyboard, a command file or a data file on a pipe), the pen path that is
+// still open included. Without a display nobody sees the window, so nothing
+// is shown or copied.
+void before_input_wait() {
     if (!win::on_screen()) return;
     show_open_path();
     win::push_pending();
@@ -137,7 +138,7 @@ namespace win = platform::window;
 
 void intplinit(console::TextRef, int32_t inter) {
     win::set_reporter(screen::report_line);
-    console::set_keyboard_read_hook(screen::before_keyboard_read);
+    console::set_input_wait_hook(screen::before_input_wait);
 
     // 1 to 4: the settings file, the box and dialogue, the file rewritten.
     screen::Settings s;

@@ -12,10 +12,11 @@ namespace screen {
 // right of what remains.
 void window_rectangle(const platform::window::Bounds& screen_bounds);
 
-// Run by the console just before it waits at the keyboard: a window on a
-// display shows all that was drawn, the pen path that is still open
-// included; what it shows already is not shown or pushed again.
-void before_keyboard_read();
+// Run by the console just before a read waits for input (the keyboard, a
+// command file, a data file on a pipe): a window on a display shows all
+// that was drawn, the pen path that is still open included; what it shows
+// already is not shown or pushed again.
+void before_input_wait();
 
 // Pixels per centimetre of the page set-up of `wds` for its rectangle.
 float page_scale();

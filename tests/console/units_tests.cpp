@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -309,8 +310,46 @@ TEST_F(UnitLines, AStandardInputThatNeverEndsItsLineEnds) {
     });
 }
 
-// The keyboard hook of this test types the answer that the read waits for
-// into the pipe that is the standard input.
+// The inputs a read can wait on: the standard input on a pipe (the
+// keyboard), and a file unit opened on a named pipe (a command file, or a
+// data file whose writer has not written yet).
+struct PipedInput {
+    const char* what;
+    bool file_unit;
+};
+constexpr PipedInput kPipedInputs[] = {{"the standard input on a pipe", false},
+                                       {"a file unit on a named pipe", true}};
+
+// Runs body(unit, writer) with the input on `unit` and `writer` a
+// descriptor that writes into it; the body may close the writer (and set
+// it to -1) to end the input.
+template <class Body>
+void with_piped_input(const fs::path& dir, const PipedInput& input, Body body) {
+    SCOPED_TRACE(input.what);
+    if (!input.file_unit) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        int writer = fds[1];
+        with_stdin_on(fds[0], [&] { body(5, writer); });
+        if (writer >= 0) ::close(writer);
+        return;
+    }
+    const fs::path fifo = dir / "input.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A read-write open does not wait for a reader; the unit's read-only
+    // open then finds a writer and does not wait either.
+    int writer = ::open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    std::string why;
+    ASSERT_TRUE(console::open_unit(kUnit, fifo.string(), console::OpenStatus::old_file, true, why)) << why;
+    body(kUnit, writer);
+    console::close_unit(kUnit);
+    if (writer >= 0) ::close(writer);
+    fs::remove(fifo);
+}
+
+// The input-wait hook of this test types the answer that the read waits
+// for into the pipe.
 int g_waits = 0;
 int g_keyboard = -1;
 void type_answer() {
@@ -318,68 +357,71 @@ void type_answer() {
     if (g_keyboard >= 0 && ::write(g_keyboard, "typed\n", 6) != 6) g_keyboard = -1;
 }
 
-// The keyboard hook runs before a read of the standard input that would
-// wait, and only then: not while the answer has arrived, whether it is
-// still in the pipe or was taken from it with an earlier line, nor once the
-// input has ended.
-TEST_F(UnitLines, TheKeyboardHookRunsOnlyBeforeAReadThatWaits) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    ASSERT_EQ(::write(fds[1], "one\ntwo\n", 8), 8);
-    g_waits = 0;
-    g_keyboard = fds[1];
-    console::set_keyboard_read_hook(type_answer);
+// The input-wait hook runs before a read of the keyboard or of a file unit
+// that would wait, and only then: not while the answer has arrived,
+// whether it is still in the pipe or was taken from it with an earlier
+// line, nor once the input has ended, nor for a regular file (whose read
+// never waits).
+TEST_F(UnitLines, TheInputWaitHookRunsOnlyBeforeAReadThatWaits) {
+    console::set_input_wait_hook(type_answer);
     ::alarm(60);  // a read that waits for an answer nobody types ends the test
-    with_stdin_on(fds[0], [&] {
-        std::string line;
-        for (const char* answer : {"one", "two"}) {
-            EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::ok);
-            EXPECT_EQ(line, answer);
-        }
-        EXPECT_EQ(g_waits, 0);
-        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::ok);
-        EXPECT_EQ(line, "typed");
-        EXPECT_EQ(g_waits, 1);
-        ::close(fds[1]);
-        g_keyboard = -1;
-        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::eof);
-        EXPECT_EQ(console::read_line(5, line, 80), ReadStatus::eof);
-        EXPECT_EQ(g_waits, 1);
-    });
+    for (const PipedInput& input : kPipedInputs)
+        with_piped_input(dir_, input, [](int32_t unit, int& writer) {
+            ASSERT_EQ(::write(writer, "one\ntwo\n", 8), 8);
+            g_waits = 0;
+            g_keyboard = writer;
+            std::string line;
+            for (const char* answer : {"one", "two"}) {
+                EXPECT_EQ(console::read_line(unit, line, 80), ReadStatus::ok);
+                EXPECT_EQ(line, answer);
+            }
+            EXPECT_EQ(g_waits, 0);
+            EXPECT_EQ(console::read_line(unit, line, 80), ReadStatus::ok);
+            EXPECT_EQ(line, "typed");
+            EXPECT_EQ(g_waits, 1);
+            ::close(writer);
+            writer = g_keyboard = -1;
+            EXPECT_EQ(console::read_line(unit, line, 80), ReadStatus::eof);
+            EXPECT_EQ(console::read_line(unit, line, 80), ReadStatus::eof);
+            EXPECT_EQ(g_waits, 1);
+        });
+    g_waits = 0;
+    open_text("one\ntwo\n");
+    EXPECT_EQ(all_lines(80), (Lines{{"one", false}, {"two", false}}));
+    EXPECT_EQ(g_waits, 0) << "a regular file";
     ::alarm(0);
-    console::set_keyboard_read_hook(nullptr);
-    if (g_keyboard >= 0) ::close(g_keyboard);
+    console::set_input_wait_hook(nullptr);
 }
 
 // A read that waits runs the hook once, however many steps of the read
 // find nothing arrived yet: the answer comes a while after the hook.
 void count_wait() { ++g_waits; }
 
-TEST_F(UnitLines, TheKeyboardHookRunsOncePerWait) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    g_waits = 0;
-    console::set_keyboard_read_hook(count_wait);
+TEST_F(UnitLines, TheInputWaitHookRunsOncePerWait) {
+    console::set_input_wait_hook(count_wait);
     ::alarm(60);
-    std::thread late([w = fds[1]] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (::write(w, "late\n", 5) != 5) return;
-    });
-    std::string line;
-    ReadStatus status = ReadStatus::error;
-    with_stdin_on(fds[0], [&] { status = console::read_line(5, line, 80); });
-    late.join();
+    for (const PipedInput& input : kPipedInputs)
+        with_piped_input(dir_, input, [](int32_t unit, int& writer) {
+            g_waits = 0;
+            std::thread late([writer] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (::write(writer, "late\n", 5) != 5) return;
+            });
+            std::string line;
+            const ReadStatus status = console::read_line(unit, line, 80);
+            late.join();
+            EXPECT_EQ(status, ReadStatus::ok);
+            EXPECT_EQ(line, "late");
+            EXPECT_EQ(g_waits, 1);
+        });
     ::alarm(0);
-    console::set_keyboard_read_hook(nullptr);
-    ::close(fds[1]);
-    EXPECT_EQ(status, ReadStatus::ok);
-    EXPECT_EQ(line, "late");
-    EXPECT_EQ(g_waits, 1);
+    console::set_input_wait_hook(nullptr);
 }
 
-// A question shows on the console only after the keyboard hook ran: whoever
-// reads the question (a user, or a script that waits for it) finds the
-// window already showing what was drawn before it.
+// A question shows on the console only after the input-wait hook ran, for
+// an answer from the keyboard or from a command file: whoever reads the
+// question (a user, or a script that waits for it) finds the window
+// already showing what was drawn before it.
 int g_console = -1;          // a descriptor of the file that is the console
 bool g_question_shown = false;  // the question was on the console when the hook ran
 void look_then_type() {
@@ -388,44 +430,46 @@ void look_then_type() {
     type_answer();
 }
 
-TEST_F(UnitLines, TheQuestionShowsAfterTheKeyboardHook) {
-    const fs::path console_file = dir_ / "console.txt";
-    g_console = ::open(console_file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(g_console, 0);
-    std::fflush(stdout);
-    const int saved_out = ::dup(STDOUT_FILENO);
-    ::dup2(g_console, STDOUT_FILENO);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    g_waits = 0;
-    g_keyboard = fds[1];
-    console::set_keyboard_read_hook(look_then_type);
-    const int32_t saved_unit = std::exchange(console::io.stdin_unit, 5);
+TEST_F(UnitLines, TheQuestionShowsAfterTheInputWaitHook) {
+    console::set_input_wait_hook(look_then_type);
     ::alarm(60);
-    // What the test finds is checked once the console is the test's again.
-    console::AnswerStatus status = console::AnswerStatus::error;
-    std::string line;
-    with_stdin_on(fds[0], [&] {
-        console::write_line(6, "the question");
-        bool cut = false;
-        status = console::read_answer_line(line, cut);
-    });
+    for (const PipedInput& input : kPipedInputs) {
+        const fs::path console_file = dir_ / "console.txt";
+        g_console = ::open(console_file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(g_console, 0);
+        std::fflush(stdout);
+        const int saved_out = ::dup(STDOUT_FILENO);
+        ::dup2(g_console, STDOUT_FILENO);
+        g_waits = 0;
+        g_question_shown = true;
+        // What the test finds is checked once the console is the test's again.
+        console::AnswerStatus status = console::AnswerStatus::error;
+        std::string line;
+        with_piped_input(dir_, input, [&](int32_t unit, int& writer) {
+            g_keyboard = writer;
+            const int32_t saved_unit = std::exchange(console::io.stdin_unit, unit);
+            console::write_line(6, "the question");
+            bool cut = false;
+            status = console::read_answer_line(line, cut);
+            console::io.stdin_unit = saved_unit;
+            g_keyboard = -1;
+        });
+        std::fflush(stdout);
+        ::dup2(saved_out, STDOUT_FILENO);
+        ::close(saved_out);
+        SCOPED_TRACE(input.what);
+        EXPECT_EQ(status, console::AnswerStatus::ok);
+        EXPECT_EQ(line, "typed");
+        EXPECT_EQ(g_waits, 1);
+        EXPECT_FALSE(g_question_shown);
+        std::ifstream shown(console_file);
+        std::string first;
+        std::getline(shown, first);
+        EXPECT_EQ(first, "the question");
+        ::close(g_console);
+    }
     ::alarm(0);
-    console::io.stdin_unit = saved_unit;
-    console::set_keyboard_read_hook(nullptr);
-    std::fflush(stdout);
-    ::dup2(saved_out, STDOUT_FILENO);
-    ::close(saved_out);
-    EXPECT_EQ(status, console::AnswerStatus::ok);
-    EXPECT_EQ(line, "typed");
-    EXPECT_EQ(g_waits, 1);
-    EXPECT_FALSE(g_question_shown);
-    std::ifstream shown(console_file);
-    std::string first;
-    std::getline(shown, first);
-    EXPECT_EQ(first, "the question");
-    ::close(g_console);
-    if (g_keyboard >= 0) ::close(g_keyboard);
+    console::set_input_wait_hook(nullptr);
 }
 
 // Free-format reads of lines longer than what is kept of them: values within

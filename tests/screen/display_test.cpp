@@ -1,5 +1,5 @@
 // The screen driver on a real window, which display_xvfb.sh gives it on a
-// private Xvfb: what a wait at the keyboard costs on the X server.
+// private Xvfb: what a wait for input costs on the X server.
 #include "platform/window/window.hpp"
 #include "plot/device.hpp"
 #include "plot/lifecycle.hpp"
@@ -40,19 +40,19 @@ TEST_F(ScreenOnDisplay, AWaitShowsTheOpenPathOnceUntilMoreIsDrawn) {
     plot::deplot(zx[0], zy[0], 0);
     plot::deplot(zx[1], zy[1], 1);
     const win::Work start = win::work_done();
-    screen::before_keyboard_read();
+    screen::before_input_wait();
     const win::Work shown = win::work_done();
     EXPECT_EQ(shown.copies - start.copies, 1);
     EXPECT_EQ(shown.pushes - start.pushes, 1);
     read_window();
     EXPECT_EQ(pixel(200, 120), kBlack);
 
-    for (int k = 0; k < 3; ++k) screen::before_keyboard_read();
+    for (int k = 0; k < 3; ++k) screen::before_input_wait();
     EXPECT_EQ(win::work_done().copies, shown.copies);
     EXPECT_EQ(win::work_done().pushes, shown.pushes);
 
     plot::deplot(zx[2], zy[2], 1);
-    screen::before_keyboard_read();
+    screen::before_input_wait();
     EXPECT_EQ(win::work_done().copies - shown.copies, 1);
     plot::intslinewidth(9.0f);
     read_window();

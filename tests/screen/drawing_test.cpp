@@ -244,14 +244,14 @@ TEST_F(ScreenDrawing, OpenPenPathShowsWhileWaitingAndStaysOnePath) {
     EXPECT_FALSE(ink_box(xmin, ymin, xmax, ymax));
 }
 
-// Without a display nobody sees the window: a wait at the keyboard copies
+// Without a display nobody sees the window: a wait for input copies
 // nothing and leaves the picture as it is, the open path unstroked.
 TEST_F(ScreenDrawing, AWaitOffScreenShowsNothing) {
     open_plot(" 3 1");
     plot::deplot(100.0f, 100.0f, 0);
     plot::deplot(300.0f, 140.0f, 1);
     const platform::window::Work before = platform::window::work_done();
-    screen::before_keyboard_read();
+    screen::before_input_wait();
     EXPECT_EQ(platform::window::work_done().copies, before.copies);
     EXPECT_EQ(screen::qz.qzpath, 1);
     read_window();

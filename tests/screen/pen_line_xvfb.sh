@@ -11,11 +11,9 @@
 # Usage: pen_line_xvfb.sh <kovgcmt_qz> <image_compare> <folder of australia_h_395.gshhs>
 set -euo pipefail
 program="$1"; compare="$2"; data="$3"
-for tool in xwininfo xwd; do
-  command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
-done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
+need_x_tools xwininfo xwd
 start_xvfb_in_work
 
 cp "$data/australia_h_395.gshhs" .

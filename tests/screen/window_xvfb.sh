@@ -16,11 +16,9 @@
 #                       <folder of fps21.ndk and world_coast_c.gshhs>
 set -euo pipefail
 picture="$1"; compare="$2"; program="$3"; data="$4"
-for tool in xwininfo xprop xwd xlogo; do
-  command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
-done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
+need_x_tools xwininfo xprop xwd xlogo
 start_xvfb_in_work
 
 # Waits until the program waits at its closing Return.

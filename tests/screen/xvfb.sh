@@ -42,6 +42,14 @@ start_xvfb() {
   echo "no free display for Xvfb"; exit 1
 }
 
+# Stops the test with a message when one of the X tools it names is missing.
+need_x_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" > /dev/null || { echo "$tool is needed: install x11-utils and x11-apps (scripts/setup.sh)"; exit 1; }
+  done
+}
+
 # Starts the server and moves into a new working folder. On exit the
 # answer pipe (descriptor 7) is closed, the program under test (PROG_PID)
 # ended and the folder removed.
