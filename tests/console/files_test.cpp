@@ -463,7 +463,18 @@ TEST_F(FilesTest, RefusedOpensSayWhy) {
         {(dir / "none" / "out.ndk").string(), OpenStatus::new_file, false, "the folder does not exist"},
         {(dir / "none" / "out.ndk").string(), OpenStatus::unknown, false, "the folder does not exist"},
         {(dir / "none.ndk").string(), OpenStatus::old_file, true, "the file does not exist"},
-        {there + "/out.ndk", OpenStatus::new_file, false, "a part of the name is not a folder"},
+        {there + "/out.ndk", OpenStatus::new_file, false, "a part of the name is a file, not a folder"},
+        {there + "/out.ndk", OpenStatus::old_file, true, "a part of the name is a file, not a folder"},
+        // A name that ends in "/" names a folder, never a file to write.
+        {(dir / "nonexist/").string(), OpenStatus::new_file, false, "the name ends in \"/\", as a folder's name does"},
+        {(dir / "nonexist/").string(), OpenStatus::unknown, false, "the name ends in \"/\", as a folder's name does"},
+        {there + "/", OpenStatus::new_file, false, "a part of the name is a file, not a folder"},
+        {there + "/", OpenStatus::unknown, false, "a part of the name is a file, not a folder"},
+        {there + "/", OpenStatus::old_file, true, "a part of the name is a file, not a folder"},
+        {folder + "/", OpenStatus::new_file, false, "it is a folder"},
+        {folder + "/", OpenStatus::unknown, false, "it is a folder"},
+        // A part that is neither a folder nor a file.
+        {"/dev/null/out.ndk", OpenStatus::new_file, false, "a part of the name is not a folder"},
         {"", OpenStatus::new_file, false, "no file name was given"},
     };
     for (const Case& c : cases) {
