@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "console/iocom.hpp"
+#include "console/units.hpp"
 
 namespace console {
 
@@ -68,14 +69,18 @@ std::string open_failure_reason(int error, std::string_view path, bool creating)
     case EMFILE:
     case ENFILE: return "too many files are open";
     case ETXTBSY: return "the file is a program that is running";
-    case EFBIG:
+    // A write that would make the file larger than the system or the
+    // process's limit allows (ulimit -f).
+    case EFBIG: return "the file has reached the largest size allowed";
     case EOVERFLOW: return "the file is too large";
     case ENXIO:
     case ENODEV: return "no device answers for the file";
     case EBUSY: return "the file is busy";
     case ENOMEM: return "there is not enough memory";
-    case EINTR: return "the opening was interrupted";
+    case EINTR: return "it was interrupted";
     case EIO: return "the disk reported an error";
+    // A write to a unit on which no file is open.
+    case EBADF: return "the file is not open";
     case EINVAL: return "the name is not allowed there";
     default: break;
     }
@@ -86,5 +91,10 @@ std::string open_failure_reason(int error, std::string_view path, bool creating)
 }
 
 void reason_line(std::string_view reason) { put(io.stdout_unit, "1X,A8,1X,A", "Reason =", reason); }
+
+void write_reason_line(int32_t unit, std::string_view name) {
+    const int error = unit_write_error(unit);
+    if (error != 0) reason_line(open_failure_reason(error, name, true));
+}
 
 }  // namespace console

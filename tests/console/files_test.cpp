@@ -439,6 +439,11 @@ TEST_F(FilesTest, FailedWriteIsReportedWhenTheSlotCloses) {
     attach_input_text(5, "\n");
     clofou(1, 0);
     EXPECT_TRUE(has_line(" COULD NOT WRITE OUTPUT FILE full IN FULL"));
+    // Why, in the words of a refused open, after the unit line.
+    const auto l = lines();
+    const std::vector<std::string> box = {" COULD NOT WRITE OUTPUT FILE full IN FULL", " for unit =   21",
+                                          " Reason = the disk is full", " ===> ITS LAST LINES MAY BE MISSING"};
+    EXPECT_NE(std::search(l.begin(), l.end(), box.begin(), box.end()), l.end());
     EXPECT_FALSE(fio.iopou(1));
 }
 
@@ -507,6 +512,11 @@ TEST(OpenFailureReason, Words) {
         {ECANCELED, "", false, "no file was chosen"},
         {EACCES, "", true, "no file name was given"},
         {EPROTO, "in.ndk", false, "protocol error"},
+        // The errors of a failed write, flush or close.
+        {EIO, "out.ndk", true, "the disk reported an error"},
+        {EDQUOT, "out.ndk", true, "the disk quota is used up"},
+        {EFBIG, "out.ndk", true, "the file has reached the largest size allowed"},
+        {EBADF, "out.ndk", true, "the file is not open"},
     };
     for (const Case& c : cases) EXPECT_EQ(open_failure_reason(c.error, c.path, c.creating), c.reason) << c.error;
 }
