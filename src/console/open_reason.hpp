@@ -2,6 +2,7 @@
 // box and line reporting a refused file uses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace console {
 // opened (empty: no name was given, whatever the error); `creating`: a
 // missing file would have been created (a file to write), so that a missing
 // name means a missing folder.
+//
+// The same words give the reason for a failed write, flush or close of a
+// file: `error` is then the errno value the unit kept (unit_write_error,
+// console/units.hpp), `path` the file's name and `creating` true.
 std::string open_failure_reason(int error, std::string_view path, bool creating);
 
 // Why a file could not be read again from its start (console::rewind_unit).
@@ -20,5 +25,10 @@ std::string_view rewind_failure_reason();
 // The box line that gives the reason: "Reason =", a blank and the reason, on
 // the standard output unit.
 void reason_line(std::string_view reason);
+
+// The reason line of a box that reports a failed write, flush or close of
+// the file `name` on `unit` (open or closed since): the error the unit kept,
+// in the words of open_failure_reason. Nothing when the unit kept none.
+void write_reason_line(int32_t unit, std::string_view name);
 
 }  // namespace console

@@ -8,6 +8,7 @@
 #include "console/freeread.hpp"
 #include "console/input.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 
 namespace console {
 
@@ -37,9 +38,12 @@ void hint() {
     if (more()) put(out(), "1X,A27", "or return for default value");
 }
 
-void read_error_box(const RoutineId& id, std::string_view question) {
+// `reason`: why the answer was refused, when that is not plain (a line
+// that was read but does not fit); empty for none.
+void read_error_box(const RoutineId& id, std::string_view question, std::string_view reason = {}) {
     errorhead(id);
     put(out(), "1X,A14,1X,A", "could not read", trimmed(question));
+    if (!reason.empty()) reason_line(reason);
     put(out(), "1X,A12", "==> RETRYING");
     errortail00();
 }
@@ -388,7 +392,8 @@ void inchardef(TextRef value, std::string_view question, std::string_view def, i
         bool cut = false;
         if (!read_default_answer(kInchardef, question, line, cut)) continue;
         if (!text_fits(line, cut, 80)) {
-            read_error_box(kInchardef, question);
+            // Refused rather than cut into another name (a file name).
+            read_error_box(kInchardef, question, "the answer is longer than 80 characters");
             continue;
         }
         const std::string buf = answer_buffer(line, 80);

@@ -36,6 +36,9 @@ struct Unit {
     std::FILE* fp = nullptr;
     std::string path;
     bool failed = false;
+    // The errno value of the first failed write, flush or close of output
+    // while `failed`; after a close, what the failed unit kept.
+    int write_error = 0;
     // Buffered input of files, texts and the standard input.
     std::vector<char> buf;
     std::vector<char> outbuf;  // the output buffer of a file, owned by the unit
@@ -81,22 +84,32 @@ Unit* unit_of(int32_t unit) {
     return &g_units[static_cast<std::size_t>(unit)];
 }
 
+// Marks a unit's output as failed; the first failure's error number is
+// kept (0, when the system gave none, counts as an I/O error).
+void output_failed(Unit& u, int error) {
+    if (!u.failed) u.write_error = error != 0 ? error : EIO;
+    u.failed = true;
+}
+
 bool close_impl(Unit& u) {
-    bool ok = !u.failed;
     switch (u.kind) {
     case Unit::Kind::file_out:
-        if (std::fflush(u.fp) != 0 || std::ferror(u.fp)) ok = false;
-        if (std::fclose(u.fp) != 0) ok = false;
+        if (std::fflush(u.fp) != 0 || std::ferror(u.fp)) output_failed(u, errno);
+        if (std::fclose(u.fp) != 0) output_failed(u, errno);
         break;
     case Unit::Kind::file_in:
         std::fclose(u.fp);
         break;
     case Unit::Kind::std_out:
-        if (std::fflush(u.fp) != 0) ok = false;
+        if (std::fflush(u.fp) != 0) output_failed(u, errno);
         break;
     default: break;
     }
+    const bool ok = !u.failed;
+    // The error number stays for the box that reports the failure.
+    const int write_error = u.kind == Unit::Kind::file_out && u.failed ? u.write_error : 0;
     u = Unit{};
+    u.write_error = write_error;
     return ok;
 }
 
@@ -452,14 +465,14 @@ void write_bytes(Unit& u, std::string_view text, bool line_feed) {
     case Unit::Kind::std_out:
         if (::fwrite_unlocked(text.data(), 1, text.size(), u.fp) != text.size() ||
             (line_feed && ::fputc_unlocked('\n', u.fp) == EOF))
-            u.failed = true;
+            output_failed(u, errno);
         break;
     case Unit::Kind::string_out:
         u.sink->append(text);
         if (line_feed) u.sink->push_back('\n');
         break;
     default:
-        u.failed = true;
+        output_failed(u, EBADF);
         break;
     }
 }
@@ -478,11 +491,22 @@ bool unit_failed(int32_t unit) {
     return !u || u->failed;
 }
 
+int unit_write_error(int32_t unit) {
+    const Unit* u = unit_of(unit);
+    if (!u) return EBADF;
+    switch (u->kind) {
+    case Unit::Kind::none: return u->write_error;  // kept by the close, or of a write to no file
+    case Unit::Kind::file_out:
+    case Unit::Kind::std_out: return u->failed ? u->write_error : 0;
+    default: return 0;
+    }
+}
+
 bool flush_unit(int32_t unit) {
     Unit* u = unit_of(unit);
     if (!u) return false;
     if (u->kind == Unit::Kind::std_out || u->kind == Unit::Kind::file_out) {
-        if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) u->failed = true;
+        if (std::fflush(u->fp) != 0 || std::ferror(u->fp)) output_failed(*u, errno);
     }
     return !u->failed;
 }
@@ -630,9 +654,7 @@ void reset_units() {
         Unit& u = g_units[static_cast<std::size_t>(k)];
         if (u.kind != Unit::Kind::none && u.kind != Unit::Kind::std_in && u.kind != Unit::Kind::std_out)
             close_impl(u);
-        else if (u.kind == Unit::Kind::std_in || u.kind == Unit::Kind::std_out) {
-            u = Unit{};
-        }
+        u = Unit{};  // what a closed unit kept of a failed write included
     }
     g_initialised = false;
     init_defaults();

@@ -39,6 +39,12 @@ void write_line(int32_t unit, std::string_view line);
 void write_lines(int32_t unit, std::string_view text);
 // Whether a write, flush or close on the unit has failed since it was opened.
 bool unit_failed(int32_t unit);
+// The errno value of the first write, flush or close on the unit that
+// failed since it was opened (EBADF for a write to a unit on which nothing
+// is open); 0 when none failed. It stays after the unit is closed, until it
+// is opened again, so that the box that reports the failure gives its
+// reason (console/open_reason.hpp).
+int unit_write_error(int32_t unit);
 // Flushes a unit; false when the data could not be written.
 bool flush_unit(int32_t unit);
 // Bytes handed to an output file unit since it was opened, line feeds

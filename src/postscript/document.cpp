@@ -5,6 +5,7 @@
 
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
+#include "console/open_reason.hpp"
 #include "console/prompts.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
@@ -168,11 +169,13 @@ bool psend() {
         psline("%%EOF");
     }
     const bool written = !console::unit_failed(ps.psunit);
+    const std::string file = console::unit_file_name(ps.psunit);  // for the reason of a failure
     const bool closed = console::close_unit(ps.psunit);
     if (written && closed) return true;
     console::errorhead(kPsend);
     console::say("COULD NOT WRITE THE POSTSCRIPT PLOT FILE IN FULL");
     put(io.stdout_unit, "1X,A10,1X,I4", "for unit =", ps.psunit);
+    console::write_reason_line(ps.psunit, file);
     console::say("===> ITS LAST LINES MAY BE MISSING");
     console::errortail00();
     return false;

@@ -439,6 +439,11 @@ TEST_F(FilesTest, FailedWriteIsReportedWhenTheSlotCloses) {
     attach_input_text(5, "\n");
     clofou(1, 0);
     EXPECT_TRUE(has_line(" COULD NOT WRITE OUTPUT FILE full IN FULL"));
+    // Why, in the words of a refused open, after the unit line.
+    const auto l = lines();
+    const std::vector<std::string> box = {" COULD NOT WRITE OUTPUT FILE full IN FULL", " for unit =   21",
+                                          " Reason = the disk is full", " ===> ITS LAST LINES MAY BE MISSING"};
+    EXPECT_NE(std::search(l.begin(), l.end(), box.begin(), box.end()), l.end());
     EXPECT_FALSE(fio.iopou(1));
 }
 
@@ -463,7 +468,18 @@ TEST_F(FilesTest, RefusedOpensSayWhy) {
         {(dir / "none" / "out.ndk").string(), OpenStatus::new_file, false, "the folder does not exist"},
         {(dir / "none" / "out.ndk").string(), OpenStatus::unknown, false, "the folder does not exist"},
         {(dir / "none.ndk").string(), OpenStatus::old_file, true, "the file does not exist"},
-        {there + "/out.ndk", OpenStatus::new_file, false, "a part of the name is not a folder"},
+        {there + "/out.ndk", OpenStatus::new_file, false, "a part of the name is a file, not a folder"},
+        {there + "/out.ndk", OpenStatus::old_file, true, "a part of the name is a file, not a folder"},
+        // A name that ends in "/" names a folder, never a file to write.
+        {(dir / "nonexist/").string(), OpenStatus::new_file, false, "the name ends in \"/\", as a folder's name does"},
+        {(dir / "nonexist/").string(), OpenStatus::unknown, false, "the name ends in \"/\", as a folder's name does"},
+        {there + "/", OpenStatus::new_file, false, "a part of the name is a file, not a folder"},
+        {there + "/", OpenStatus::unknown, false, "a part of the name is a file, not a folder"},
+        {there + "/", OpenStatus::old_file, true, "a part of the name is a file, not a folder"},
+        {folder + "/", OpenStatus::new_file, false, "it is a folder"},
+        {folder + "/", OpenStatus::unknown, false, "it is a folder"},
+        // A part that is neither a folder nor a file.
+        {"/dev/null/out.ndk", OpenStatus::new_file, false, "a part of the name is not a folder"},
         {"", OpenStatus::new_file, false, "no file name was given"},
     };
     for (const Case& c : cases) {
@@ -496,6 +512,11 @@ TEST(OpenFailureReason, Words) {
         {ECANCELED, "", false, "no file was chosen"},
         {EACCES, "", true, "no file name was given"},
         {EPROTO, "in.ndk", false, "protocol error"},
+        // The errors of a failed write, flush or close.
+        {EIO, "out.ndk", true, "the disk reported an error"},
+        {EDQUOT, "out.ndk", true, "the disk quota is used up"},
+        {EFBIG, "out.ndk", true, "the file has reached the largest size allowed"},
+        {EBADF, "out.ndk", true, "the file is not open"},
     };
     for (const Case& c : cases) EXPECT_EQ(open_failure_reason(c.error, c.path, c.creating), c.reason) << c.error;
 }

@@ -120,6 +120,13 @@ TEST_F(Prompts, TextPrompts) {
     inchardef(name, "file name", name, ierr);
     EXPECT_EQ(name.view(), "new.ndk     ");
     EXPECT_TRUE(has_line(" could not read file name"));
+    EXPECT_TRUE(has_line(" Reason = the answer is longer than 80 characters"));
+    // 80 characters and trailing blanks fit.
+    capture(std::string(80, 'b') + "   \n");
+    Text<100> wide("old.ndk");
+    inchardef(wide, "file name", wide, ierr);
+    EXPECT_EQ(wide.view(), std::string(80, 'b') + std::string(20, ' '));
+    EXPECT_FALSE(has_line(" Reason = the answer is longer than 80 characters"));
     capture("  lead\n");
     inchar1(name, "text", ierr);
     EXPECT_EQ(name.view(), "  lead      ");
@@ -167,6 +174,7 @@ TEST_F(Prompts, AnswerLinesLongerThanTheKeptPart) {
     inchardef(name, "file name", name, ierr);
     EXPECT_EQ(name.view(), "next.ndk    ");
     EXPECT_TRUE(has_line(" could not read file name"));
+    EXPECT_TRUE(has_line(" Reason = the answer is longer than 80 characters"));
     capture(long_name);
     inchar1(name, "text", ierr);
     EXPECT_EQ(name.view(), "next.ndk    ");

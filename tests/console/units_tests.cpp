@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -546,6 +547,30 @@ TEST_F(UnitLines, FreeFormatOnLinesLongerThanTheKeptPart) {
         EXPECT_EQ(text.view(), c.text) << c.what;
         console::close_unit(kUnit);
     }
+}
+
+// A failed write keeps the system's error number, the first of the unit's
+// failures, for the box that reports it: after the unit is closed too, until
+// it is opened again.
+TEST_F(UnitLines, AFailedWriteKeepsItsErrorNumber) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::string why;
+    ASSERT_TRUE(console::open_unit(kUnit, "/dev/full", console::OpenStatus::unknown, false, why)) << why;
+    EXPECT_EQ(console::unit_write_error(kUnit), 0);
+    console::write_line(kUnit, "a line that cannot be stored");
+    EXPECT_FALSE(console::flush_unit(kUnit));
+    EXPECT_EQ(console::unit_write_error(kUnit), ENOSPC);
+    EXPECT_FALSE(console::close_unit(kUnit));
+    EXPECT_EQ(console::unit_write_error(kUnit), ENOSPC);
+    ASSERT_TRUE(console::open_unit(kUnit, (dir_ / "out.txt").string(), console::OpenStatus::unknown, false, why))
+        << why;
+    EXPECT_EQ(console::unit_write_error(kUnit), 0);
+    console::write_line(kUnit, "a line that is stored");
+    EXPECT_TRUE(console::close_unit(kUnit));
+    EXPECT_EQ(console::unit_write_error(kUnit), 0);
+    // A unit that is not open takes no line.
+    console::write_line(kUnit, "a line without a file");
+    EXPECT_EQ(console::unit_write_error(kUnit), EBADF);
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ TEST_F(PsDocument, FailedWriteIsReportedAndNotCalledClosed) {
     answers("\n");
     plot::intplend();
     EXPECT_TRUE(printed("COULD NOT WRITE THE POSTSCRIPT PLOT FILE IN FULL"));
+    EXPECT_TRUE(printed(" for unit =   50\n Reason = the disk is full\n ===> ITS LAST LINES MAY BE MISSING\n"));
     EXPECT_FALSE(printed("The PostScript plot file is closed"));
     EXPECT_TRUE(printed(" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"));
 }

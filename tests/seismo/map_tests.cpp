@@ -367,7 +367,7 @@ TEST_F(MapCommand, FailedSiShWriteIsReported) {
     console::close_unit(console::fio.iouf(2));
     map("1000\n99\n", kMax, true);
     EXPECT_TRUE(printed(" COULD NOT WRITE THE Si-Sh FILE"));
-    EXPECT_TRUE(printed(" ===> ITS ROWS OF THIS RUN MAY BE MISSING\n"));
+    EXPECT_TRUE(printed(" Reason = the file is not open\n ===> ITS ROWS OF THIS RUN MAY BE MISSING\n"));
 }
 
 TEST_F(MapCommand, GridBoundsFromTheExtractionTests) {

@@ -1,0 +1,6 @@
+13
+nonexist/
+file.ndk/
+sish.txt
+23
+9999
