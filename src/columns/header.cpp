@@ -38,10 +38,6 @@ constexpr std::string_view help_lines_after[] = {
     "numerical data are read in",
 };
 
-void rewound_line(std::string_view lead, std::string_view fname, std::string_view tail) {
-    items_line(lead, trimmed(fname), tail);
-}
-
 // Reads the texts of head line `line` in free format, after passing over
 // the lines before it, and rewinds the file (`rewound`: whether it could).
 // Returns 0, or opens the routine's error box with the line that says where
@@ -274,7 +270,7 @@ void showfhead1(int32_t& ierr, std::string_view fname, int32_t unit, int32_t ndi
     }
     text_line("===========================================");
     if (console::rewind_unit(unit)) {
-        rewound_line("==> FILE", fname, "IS REWOUND");
+        rewind_said(true, "==> FILE", fname, true);
         console::menutail();
         return;
     }
@@ -295,7 +291,7 @@ void getftitle1(int32_t& ierr, console::TextRef title, std::string_view fname, i
         number_line("Title line nb =", line);
         text_line("==> NOT ATTEMPTING TO READ TITLE");
         items_line("Title set to default:", trimmed(title.view()));
-        rewound_line("INPUT FILE", fname, "UNTOUCHED");
+        items_line("INPUT FILE", trimmed(fname), "UNTOUCHED");
         console::warningtail00();
         return;
     }
@@ -321,7 +317,7 @@ void getftitle1(int32_t& ierr, console::TextRef title, std::string_view fname, i
         console::submenuhead(getftitle1_id);
         items_line("Input file name:", trimmed(fname));
         items_line("Read title from header:", trimmed(title.view()));
-        rewound_line("INPUT FILE", fname, "IS REWOUND");
+        rewind_said(true, "INPUT FILE", fname, true);
         console::menutail();
     }
 }
@@ -366,7 +362,7 @@ void getfnamcol(int32_t& ierr, const TextList& names, int32_t capacity, int32_t 
         items_line("Input file name  :", trimmed(fname));
         list_names();
     }
-    rewound_line("INPUT FILE", fname, "IS REWOUND");
+    rewind_said(true, "INPUT FILE", fname, true);
     console::menutail();
 }
 

@@ -93,7 +93,7 @@ void close_slot(Slot s) {
         errorhead(s.id);
         say(std::string("COULD NOT WRITE ") + s.side + " " + std::string(trimmed(s.name)) + " IN FULL");
         put(out(), "1X,A10,1X,I4", "for unit =", s.unit);
-        write_reason_line(s.unit, trimmed(s.name));
+        write_reason_line(s.unit);
         say("===> ITS LAST LINES MAY BE MISSING");
         errortail00();
     }

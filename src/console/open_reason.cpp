@@ -45,20 +45,10 @@ std::string_view folder_refusal(std::string_view path) {
     return S_ISREG(st.st_mode) ? kPartIsAFile : kPartIsNoFolder;
 }
 
-}  // namespace
-
-std::string open_failure_reason(int error, std::string_view path, bool creating) {
-    if (error == ECANCELED) return "no file was chosen";
-    if (path.empty()) return "no file name was given";
+// The words for an error whatever file name it was met with: those of a
+// failed write, flush or close, and of the opens whose name does not tell.
+std::string system_error_words(int error) {
     switch (error) {
-    // A file created exclusively (a new output file) that is there already;
-    // a folder of that name is there too.
-    case EEXIST: return is_folder(path) ? "it is a folder" : "the file exists already and is not replaced";
-    // Creating a file fails only for want of its folder; reading, for want
-    // of the file (or of its folder, which holds no file either).
-    case ENOENT: return creating ? "the folder does not exist" : "the file does not exist";
-    case ENOTDIR: return std::string(part_not_a_folder(path));
-    case EISDIR: return std::string(folder_refusal(path));
     case EACCES: return "permission denied";
     case EPERM: return "the system does not permit it";
     case EROFS: return "the disk is read-only";
@@ -90,13 +80,31 @@ std::string open_failure_reason(int error, std::string_view path, bool creating)
     return words;
 }
 
+}  // namespace
+
+std::string open_failure_reason(int error, std::string_view path, bool creating) {
+    if (error == ECANCELED) return "no file was chosen";
+    if (path.empty()) return "no file name was given";
+    switch (error) {
+    // A file created exclusively (a new output file) that is there already;
+    // a folder of that name is there too.
+    case EEXIST: return is_folder(path) ? "it is a folder" : "the file exists already and is not replaced";
+    // Creating a file fails only for want of its folder; reading, for want
+    // of the file (or of its folder, which holds no file either).
+    case ENOENT: return creating ? "the folder does not exist" : "the file does not exist";
+    case ENOTDIR: return std::string(part_not_a_folder(path));
+    case EISDIR: return std::string(folder_refusal(path));
+    default: return system_error_words(error);
+    }
+}
+
 std::string_view rewind_failure_reason() { return "it is a pipe, and only its first megabyte is kept to be read again"; }
 
 void reason_line(std::string_view reason) { put(io.stdout_unit, "1X,A8,1X,A", "Reason =", reason); }
 
-void write_reason_line(int32_t unit, std::string_view name) {
+void write_reason_line(int32_t unit) {
     const int error = unit_write_error(unit);
-    if (error != 0) reason_line(open_failure_reason(error, name, true));
+    if (error != 0) reason_line(system_error_words(error));
 }
 
 }  // namespace console

@@ -13,10 +13,8 @@ namespace console {
 // opened (empty: no name was given, whatever the error); `creating`: a
 // missing file would have been created (a file to write), so that a missing
 // name means a missing folder.
-//
-// The same words give the reason for a failed write, flush or close of a
-// file: `error` is then the errno value the unit kept (unit_write_error,
-// console/units.hpp), `path` the file's name and `creating` true.
+// The errors that a write, flush or close can meet have the same words
+// whatever the name (write_reason_line).
 std::string open_failure_reason(int error, std::string_view path, bool creating);
 
 // Why a file could not be read again from its start (console::rewind_unit).
@@ -27,8 +25,8 @@ std::string_view rewind_failure_reason();
 void reason_line(std::string_view reason);
 
 // The reason line of a box that reports a failed write, flush or close of
-// the file `name` on `unit` (open or closed since): the error the unit kept,
-// in the words of open_failure_reason. Nothing when the unit kept none.
-void write_reason_line(int32_t unit, std::string_view name);
+// the file on `unit` (open or closed since): the error the unit kept, in
+// the words of open_failure_reason. Nothing when the unit kept none.
+void write_reason_line(int32_t unit);
 
 }  // namespace console

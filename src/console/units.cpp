@@ -50,11 +50,11 @@ struct Unit {
     int64_t line_bytes = 0;  // bytes of that line read so far
     bool cut = false;        // the last line read was longer than what was kept
     bool wait_checked = false;  // the next read was looked at: the input-wait hook ran if it waits
-    // A file that cannot seek (a named pipe): what it gives is not read again
-    // by going back, so its buffer keeps its bytes from the first, as long as
-    // they fit, and a rewind starts again from them.
-    bool keeps_start = false;
-    bool start_in_buffer = false;  // buf[0, len) holds the file from its first byte
+    // A file that cannot seek (a named pipe) is not read again by going back:
+    // its buffer keeps its bytes from the first, as long as they fit
+    // (buf[0, len) is then the file from its first byte), and a rewind starts
+    // again from them.
+    bool start_in_buffer = false;
     std::string line;  // a line that spans two buffer fills
     std::string* sink = nullptr;
     int64_t handed = 0;       // bytes handed to an output file
@@ -419,8 +419,7 @@ bool open_unit(int32_t unit, const std::string& path, OpenStatus status, bool fo
     u->failed = false;
     u->first_line = true;
     u->handed = 0;
-    u->keeps_start = for_input && ::lseek(fd, 0, SEEK_CUR) < 0;
-    u->start_in_buffer = u->keeps_start;
+    u->start_in_buffer = for_input && ::lseek(fd, 0, SEEK_CUR) < 0;
     // Appended data starts at the end of what the file holds.
     u->start_offset = status == OpenStatus::append ? static_cast<int64_t>(st.st_size) : 0;
     if (!for_input) {
@@ -601,9 +600,9 @@ bool rewind_unit(int32_t unit) {
             // A pipe whose bytes from the first are all in the buffer: they
             // are read again from there (to its end, when it has ended).
             u->pos = 0;
-        } else if (u->keeps_start || ::lseek(::fileno(u->fp), 0, SEEK_SET) < 0) {
-            // Its start is gone: nothing more is read of it, rather than
-            // lines from wherever it stands taken for its first ones.
+        } else if (::lseek(::fileno(u->fp), 0, SEEK_SET) < 0) {
+            // A pipe whose start is gone: nothing more is read of it, rather
+            // than lines from wherever it stands taken for its first ones.
             u->failed = true;
             u->at_end = true;
             u->first_line = false;

@@ -169,13 +169,12 @@ bool psend() {
         psline("%%EOF");
     }
     const bool written = !console::unit_failed(ps.psunit);
-    const std::string file = console::unit_file_name(ps.psunit);  // for the reason of a failure
     const bool closed = console::close_unit(ps.psunit);
     if (written && closed) return true;
     console::errorhead(kPsend);
     console::say("COULD NOT WRITE THE POSTSCRIPT PLOT FILE IN FULL");
     put(io.stdout_unit, "1X,A10,1X,I4", "for unit =", ps.psunit);
-    console::write_reason_line(ps.psunit, file);
+    console::write_reason_line(ps.psunit);
     console::say("===> ITS LAST LINES MAY BE MISSING");
     console::errortail00();
     return false;

@@ -211,7 +211,7 @@ void stress_directions(const Events& ev, int32_t n) {
         console::errorhead(kMapseis);
         console::put(out(), "1X,A,1X,A", "COULD NOT WRITE THE Si-Sh FILE", console::fio.oufnam(ev.k));
         console::put(out(), "1X,A,1X,I4", "for unit =", unit);
-        console::write_reason_line(unit, console::trimmed(console::fio.oufnam(ev.k).view()));
+        console::write_reason_line(unit);
         console::say("===> ITS ROWS OF THIS RUN MAY BE MISSING");
         console::errortail00();
     }
